@@ -1,0 +1,31 @@
+#pragma once
+// The visible square of a cell, as the cell sees it: a picture that keeps what
+// is drawn on it. Coordinates are pixels of the cell, (0, 0) top-left.
+
+#include <string>
+
+#include "settings/Reglages.h"
+
+namespace quadrillo {
+
+struct Police {
+  std::string nom;
+  int taille = 0;  // points
+  bool gras = false;
+};
+
+inline constexpr TCouleur CouleurBlanc = 0xFFFFFF;
+inline constexpr TCouleur CouleurNoir = 0;
+inline constexpr TCouleur CouleurRouge = 255;
+
+class ImageCase {
+ public:
+  virtual ~ImageCase() = default;
+  virtual void Remplir(TCouleur couleur) = 0;
+  // Draws one character with the top-left corner of its text box at (x, y).
+  virtual void Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) = 0;
+  // One-pixel line from (x0, y0) towards (x1, y1), the end point left out.
+  virtual void Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) = 0;
+};
+
+}  // namespace quadrillo

@@ -1,0 +1,12 @@
+#include "settings/Reglages.h"
+
+namespace quadrillo {
+
+void Reglages::RemettreDefauts() {
+  Reglages defauts;
+  defauts.CheminProblemes = std::move(CheminProblemes);
+  defauts.MRU = std::move(MRU);
+  *this = std::move(defauts);
+}
+
+}  // namespace quadrillo

@@ -1,0 +1,65 @@
+#include "Texte.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace glaneur {
+
+namespace {
+// Room left above the longest page for "position + marker length" sums.
+constexpr std::int64_t margePositions = 1024;
+constexpr std::int64_t longueurMax = std::numeric_limits<std::int32_t>::max() - margePositions;
+}  // namespace
+
+std::string_view TexteAbi(const char* texte)
+{
+    if (texte == nullptr)
+        return {};
+    std::int64_t longueur = 0;
+    std::memcpy(&longueur, texte - sizeof longueur, sizeof longueur);
+    if (longueur <= 0)
+        return {};
+    const auto borne = static_cast<std::size_t>(std::min(longueur, longueurMax));
+    // The caller's NUL after the text ends it as well, should the stated length
+    // be wrong, and a NUL inside the page ends the page as the searches see it.
+    const void* nul = std::memchr(texte, 0, borne);
+    const auto taille = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - texte) : borne;
+    return {texte, taille};
+}
+
+std::int32_t INSTR(std::int32_t DEBUT, std::string_view CHAINE, std::string_view NEEDLE)
+{
+    if (DEBUT < 1 || static_cast<std::size_t>(DEBUT) > CHAINE.size() + 1 || NEEDLE.empty())
+        return 0;
+    const auto trouve = CHAINE.find(NEEDLE, static_cast<std::size_t>(DEBUT) - 1);
+    return trouve == std::string_view::npos ? 0 : static_cast<std::int32_t>(trouve + 1);
+}
+
+unsigned char* BLKTFR(unsigned char* DEST, std::string_view ORIG, const unsigned char* LIMITE)
+{
+    if (DEST == nullptr || DEST >= LIMITE)
+        return DEST;
+    const auto n = std::min(ORIG.size(), static_cast<std::size_t>(LIMITE - DEST));
+    if (n > 0)
+        std::memcpy(DEST, ORIG.data(), n);
+    return DEST + n;
+}
+
+char CaractereA(std::string_view texte, std::int32_t pos)
+{
+    if (pos < 1 || static_cast<std::size_t>(pos) > texte.size())
+        return '\0';
+    return texte[static_cast<std::size_t>(pos) - 1];
+}
+
+std::string_view Extraire(std::string_view texte, std::int32_t de, std::int32_t a)
+{
+    const std::int64_t debut = std::max<std::int64_t>(de, 1);
+    const std::int64_t fin = std::min<std::int64_t>(a, static_cast<std::int64_t>(texte.size()));
+    if (fin < debut)
+        return {};
+    return texte.substr(static_cast<std::size_t>(debut - 1), static_cast<std::size_t>(fin - debut + 1));
+}
+
+}  // namespace glaneur
