@@ -1,0 +1,90 @@
+// lesudokulobs pages: a block class="bloc center" whose bold text names the
+// grid ("... N°"), then a grid of 81 blocks id="caseN" (N = 1..81, in any
+// order) whose content is the given or nothing.
+#include <charconv>
+#include <string>
+
+#include "Procedes.h"
+#include "Reponse.h"
+#include "Texte.h"
+
+namespace glaneur {
+
+namespace {
+
+constexpr std::string_view marqueurCase = "id=\"case";
+
+// The cell index of a cell number "1".."81", or -1 for anything else.
+int IndexCase(std::string_view numero)
+{
+    unsigned valeur = 0;
+    const auto [fin, erreur] = std::from_chars(numero.data(), numero.data() + numero.size(), valeur);
+    if (numero.empty() || erreur != std::errc() || fin != numero.data() + numero.size())
+        return -1;
+    return valeur >= 1 && valeur <= 81 ? static_cast<int>(valeur) - 1 : -1;
+}
+
+}  // namespace
+
+void PROCEDELESUDOKULOBS(std::string_view CODESOURCE, unsigned char* REPONSE, std::int64_t lastIndex)
+{
+    const std::string_view page = CODESOURCE;
+    Reponse reponse(REPONSE, lastIndex);
+
+    std::int32_t p = INSTR(1, page, "class=\"bloc center\"");
+    if (p == 0) {
+        reponse.EcrireEchec(messPageInconnue);
+        return;
+    }
+
+    // The bold text up to its "N", whose degree sign becomes "o", then what
+    // follows the bold text up to the line break. A missing title marker only
+    // leaves its part of the title empty; the scan goes on from where it was.
+    std::string titre = "SudokuNouvelObs-";
+    std::int32_t a = p;
+    if (const std::int32_t gras = INSTR(p, page, "<b>"); gras != 0) {
+        a = gras + 3;
+        if (const std::int32_t n = INSTR(a, page, "N"); n != 0)
+            titre += Extraire(page, a, n);
+    }
+    titre += 'o';
+    std::int32_t b = a;
+    if (const std::int32_t finGras = INSTR(a, page, "</b>"); finGras != 0) {
+        b = finGras + 4;
+        if (const std::int32_t r = INSTR(b, page, "<br "); r != 0)
+            titre += Extraire(page, b, r - 1);
+    }
+    if (const std::int32_t grille = INSTR(b, page, "id=\"grille\""); grille != 0)
+        p = grille + 11;
+    else
+        p = b;
+
+    Grille grille = GrilleVide();
+    for (int n = 0; n < 81; ++n) {
+        p = INSTR(p, page, marqueurCase);
+        if (p == 0)
+            break;
+        p += static_cast<std::int32_t>(marqueurCase.size());
+        std::int32_t q = INSTR(p, page, "\"");
+        const int index = IndexCase(q != 0 ? Extraire(page, p, q - 1) : std::string_view());
+        // Without the end of its tag the cell is cut off: counting it would
+        // send the scan back to the top of the page.
+        const std::int32_t finBalise = INSTR(p, page, ">");
+        if (finBalise == 0) {
+            p = 0;
+            break;
+        }
+        p = finBalise + 1;
+        q = INSTR(q, page, "</div>");
+        const std::string_view contenu = q != 0 ? Extraire(page, p, q - 1) : std::string_view();
+        if (index >= 0)
+            grille[static_cast<std::size_t>(index)] = contenu.empty() ? '0' : contenu.front();
+    }
+    if (p == 0) {
+        reponse.EcrireEchec(messCaseNonTrouvee);
+        return;
+    }
+    reponse.EcrireGrille(grille, titre);
+}
+
+}  // namespace glaneur
