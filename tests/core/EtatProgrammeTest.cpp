@@ -50,3 +50,19 @@ TEST(PreparerDossiers, SourceManquanteOuDossierImpossibleNeBloquePas) {
 
 }  // namespace
 }  // namespace quadrillo::test
+
+#include "mainwindow/TextesFichiers.h"
+
+namespace quadrillo::test {
+namespace {
+
+TEST(TextesFichiers, NomDuProblemeEtEspaces) {
+  EXPECT_EQ(ExtractNomProbleme("C:\\Users\\Zoé\\Sudokus\\Problemes\\Difficile 3.sdq"), "Difficile 3");
+  EXPECT_EQ(ExtractNomProbleme("/home/a.b/grille.v2.sdqi"), "grille.v2");
+  EXPECT_EQ(ExtractNomProbleme("/home/a.b/sansextension"), "sansextension");
+  EXPECT_EQ(ExtractNomProbleme(""), "");
+  EXPECT_EQ(SupprEspaces(" Le\tSudoku du  jour "), "LeSudokudujour");
+}
+
+}  // namespace
+}  // namespace quadrillo::test

@@ -1,0 +1,66 @@
+#include "board/ImageQt.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace quadrillo {
+
+ImageQt::ImageQt(QWidget* panneau, int numero, int x, int y, int cote) : QWidget(panneau) {
+  setObjectName(QStringLiteral("MyImage_%1").arg(numero));
+  setGeometry(x, y, cote, cote);
+  const qreal ratio = panneau ? panneau->devicePixelRatioF() : 1.0;
+  image_ = QImage(QSize(cote, cote) * ratio, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  image_.fill(Qt::white);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  show();
+}
+
+QColor ImageQt::VersQColor(TCouleur c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+int ImageQt::PixelsDePoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+void ImageQt::Remplir(TCouleur couleur) {
+  image_.fill(VersQColor(couleur));
+  update();
+}
+
+void ImageQt::Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) {
+  QFont f(QString::fromStdString(police.nom));
+  f.setPixelSize(std::max(1, PixelsDePoints(police.taille)));
+  f.setBold(police.gras);
+  // NOTE: a face missing on this system falls back to a sans-serif one of
+  // the same size rather than to whatever Qt's default happens to be.
+  f.setStyleHint(QFont::SansSerif);
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setFont(f);
+  p.setPen(VersQColor(couleur));
+  // Text is placed by the top-left corner of its box, not by its baseline.
+  p.drawText(QPointF(x, y + QFontMetrics(f).ascent()), QString(QChar::fromLatin1(caractere)));
+  update();
+}
+
+void ImageQt::Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) {
+  // Leave the end point out: step back one pixel along each moving axis.
+  const int dx = (x1 > x0) - (x1 < x0);
+  const int dy = (y1 > y0) - (y1 < y0);
+  if (dx == 0 && dy == 0) return;
+  QPainter p(&image_);
+  p.setPen(QPen(VersQColor(couleur), 1));
+  p.drawLine(x0, y0, x1 - dx, y1 - dy);
+  update();
+}
+
+void ImageQt::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(QPoint(0, 0), image_);
+}
+
+void ImageQt::mousePressEvent(QMouseEvent* event) {
+  if (clic_) clic_(this, static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+}
+
+}  // namespace quadrillo

@@ -1,0 +1,42 @@
+#pragma once
+// The visible square of a cell: a widget named "MyImage_<n>" that keeps its
+// picture in an off-screen image at the screen's pixel ratio, so that digits
+// stay sharp on a high-density screen and repaints never ask the cell.
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "board/ImageCase.h"
+
+namespace quadrillo {
+
+class ImageQt : public QWidget, public ImageCase {
+  Q_OBJECT
+ public:
+  // Receives the clicked image and the click point in its pixels.
+  using GestionClic = std::function<void(QWidget* image, int x, int y)>;
+
+  ImageQt(QWidget* panneau, int numero, int x, int y, int cote);
+
+  void Remplir(TCouleur couleur) override;
+  void Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) override;
+  void Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) override;
+
+  void SurClic(GestionClic gestion) { clic_ = std::move(gestion); }
+  const QImage& Image() const { return image_; }
+
+  static QColor VersQColor(TCouleur c);
+  // The pixel size of a font given in points, as on a 96-dpi screen.
+  static int PixelsDePoints(int points);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QImage image_;
+  GestionClic clic_;
+};
+
+}  // namespace quadrillo

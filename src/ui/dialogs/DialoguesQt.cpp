@@ -1,0 +1,63 @@
+#include "dialogs/DialoguesQt.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+
+namespace quadrillo {
+
+void DialoguesQt::Message(const QString& texte) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quadrillo"), texte, QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+int DialoguesQt::Question(const QString& titre, const QString& texte, const QStringList& boutons) {
+  QMessageBox box(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent_);
+  QList<QAbstractButton*> ajoutes;
+  for (int i = 0; i < boutons.size(); ++i) {
+    // The last button of a question is its way out ("Annuler", or "Non" alone).
+    const auto role = i == boutons.size() - 1 && boutons.size() > 1 ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+    ajoutes << box.addButton(boutons[i], role);
+  }
+  if (!ajoutes.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(ajoutes.front()));
+  box.exec();
+  return static_cast<int>(ajoutes.indexOf(box.clickedButton()));
+}
+
+QString DialoguesQt::FichierAOuvrir(const QString& titre, const QString& dossier, const QString& filtre) {
+  return QFileDialog::getOpenFileName(parent_, titre, dossier, filtre);
+}
+
+QString DialoguesQt::FichierAEnregistrer(const QString& titre, const QString& dossier, const QString& filtre) {
+  return QFileDialog::getSaveFileName(parent_, titre, dossier, filtre, nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+int DialoguesQt::Executer(QDialog& dialogue) { return dialogue.exec(); }
+
+std::optional<QColor> DialoguesQt::ChoisirCouleur(const QColor& initiale) {
+  QColor c = QColorDialog::getColor(initiale, parent_);
+  if (!c.isValid()) return std::nullopt;
+  return c;
+}
+
+bool DialoguesQt::ChoisirImprimante(QPrinter& imprimante) {
+  QPrintDialog d(&imprimante, parent_);
+  return d.exec() == QDialog::Accepted;
+}
+
+bool DialoguesQt::LancerEtAttendre(const QString& programme, const QStringList& arguments) {
+  QProcess p;
+  p.start(programme, arguments);
+  if (!p.waitForStarted()) return false;
+  p.waitForFinished(-1);
+  return true;
+}
+
+bool DialoguesQt::OuvrirAdresse(const QUrl& adresse) { return QDesktopServices::openUrl(adresse); }
+
+}  // namespace quadrillo

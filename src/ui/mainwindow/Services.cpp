@@ -1,0 +1,21 @@
+#include "mainwindow/Services.h"
+
+namespace quadrillo {
+
+std::filesystem::path VersChemin(const QString& s) {
+#ifdef Q_OS_WIN
+  return std::filesystem::path(s.toStdWString());
+#else
+  return std::filesystem::path(s.toStdString());
+#endif
+}
+
+QString DeChemin(const std::filesystem::path& p) {
+#ifdef Q_OS_WIN
+  return QString::fromStdWString(p.wstring());
+#else
+  return QString::fromStdString(p.string());
+#endif
+}
+
+}  // namespace quadrillo

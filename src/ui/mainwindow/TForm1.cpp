@@ -1,0 +1,262 @@
+#include "mainwindow/TForm1.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "board/Geometrie.h"
+#include "board/ImageQt.h"
+#include "mainwindow/TextesFichiers.h"
+#include "settings/StockageReglages.h"
+
+namespace quadrillo {
+
+namespace {
+
+// The window's client area: it paints the column letters and row digits
+// around the grid panel.
+class FondFenetre : public QWidget {
+ public:
+  explicit FondFenetre(TForm1* form) : QWidget(form), form_(form) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    form_->FormPaint(p);
+  }
+
+ private:
+  TForm1* form_;
+};
+
+struct TTempoCase {
+  std::string Afficher, Ignorer, Couleur;
+  bool Fixe = false;
+};
+
+}  // namespace
+
+TForm1::TForm1(Services services, QWidget* parent) : QMainWindow(parent), services_(std::move(services)) {
+  if (services_.dialogues) services_.dialogues->SetParent(this);
+  setCentralWidget(new FondFenetre(this));
+  Panel1 = new QWidget(centralWidget());
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setAutoFillBackground(true);
+  QPalette noir = Panel1->palette();
+  noir.setColor(QPalette::Window, Qt::black);
+  Panel1->setPalette(noir);
+  LblSdqi = new QLabel(QStringLiteral("clichés="), centralWidget());
+  LblSdqi->setObjectName(QStringLiteral("LblSdqi"));
+  CptSdqi = new QLabel(QStringLiteral("0"), centralWidget());
+  CptSdqi->setObjectName(QStringLiteral("CptSdqi"));
+  CreerMenus();
+  FormCreate();
+  FormActivate();
+}
+
+TForm1::~TForm1() {
+  // The cells own their images: release them while the panel still exists.
+  partie_.LibererCases();
+}
+
+ImageQt* TForm1::ImageDeCase(int n) const { return images_[static_cast<size_t>(n)]; }
+
+void TForm1::FormCreate() {
+  EtatProgramme& e = partie_.etat;
+  e.DossierApplication = services_.dossierProgramme;
+  e.DossierDocuments = services_.dossierDocuments;
+  e.LigneCommande = services_.arguments.isEmpty() ? std::string() : services_.arguments.front().toStdString();
+  PreparerDossiers(e.DossierDocuments, e.DossierApplication);
+
+  setWindowTitle(QStringLiteral("Quadrillo"));
+  MenuEdition->menuAction()->setEnabled(false);
+  MenuJeu->menuAction()->setEnabled(false);
+  MenuReprise->menuAction()->setEnabled(false);
+
+  bool premierUsage = true;
+  if (services_.magasin) {
+    premierUsage = CreerRegistre(partie_.reglages, *services_.magasin);
+    if (!premierUsage) ChargerRegistre(partie_.reglages, *services_.magasin);
+  } else {
+    partie_.reglages.RemettreDefauts();
+  }
+  AfficherMRU();
+
+  if (premierUsage && services_.dialogues) {
+    services_.dialogues->Message(
+        QStringLiteral("C'est la première fois que vous utilisez ce programme : \nLancer la Configuration du clavier "
+                       "dans le menu Aide"));
+  }
+}
+
+void TForm1::AfficherMRU() {
+  for (int i = 0; i < NbMRU; ++i) {
+    const std::string& chemin = partie_.reglages.MRU[i];
+    MenuMRU[i]->setVisible(!chemin.empty());
+    if (!chemin.empty()) MenuMRU[i]->setText(QString::fromStdString(ExtractNomProbleme(chemin)));
+  }
+}
+
+void TForm1::FormActivate() {
+  // The player cannot resize the window: only the preferences change its size.
+  setFixedSize(partie_.reglages.TailleHorizontaleForm, partie_.reglages.TailleVerticaleForm);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  QMainWindow::changeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize voulue(partie_.reglages.TailleHorizontaleForm, partie_.reglages.TailleVerticaleForm);
+  if (size() != voulue) FormActivate();
+}
+
+bool TForm1::FormCloseQuery() {
+  if (!partie_.etat.ProblemeModifie) return true;
+  const int r = services_.dialogues->Question(QStringLiteral("Fermeture du problème"),
+                                              QStringLiteral("Voulez-vous sauvegarder ?"),
+                                              {QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Annuler")});
+  if (r == 0) {
+    // The save command closes the window again once the problem is written.
+    partie_.etat.FermetureDemandee = true;
+    MenuEnregistrerClick();
+    return false;
+  }
+  return r == 1;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TForm1::MenuQuitterClick() { close(); }
+
+void TForm1::AfficherGrille() {
+  const Reglages& r = partie_.reglages;
+  EtatProgramme& e = partie_.etat;
+  std::array<TTempoCase, 81> sauve;
+  const bool recreation = !e.PremiereCreation && partie_.CasesCreees();
+  const bool modifie = e.ProblemeModifie;
+  if (recreation) {
+    for (int n = 0; n < 81; ++n) {
+      const TCase& c = partie_.Case(n);
+      sauve[n] = {c.GetAfficher(), c.GetIgnorer(), c.GetCouleurs(), c.GetFixe()};
+    }
+    partie_.LibererCases();
+    images_.fill(nullptr);
+  }
+
+  const MesuresGrille m{r.DimCase, r.dimBord, r.dimEtroit, r.dimLarge, r.dimBordRight};
+  const int cote = CotePanneau(m);
+  MargeHaute = 13;
+  MargeGauche = (r.TailleHorizontaleForm - cote) / 2 + 3;
+  Panel1->setGeometry(MargeGauche, MargeHaute, cote, cote);
+
+  for (int n = 0; n < 81; ++n) {
+    auto* image = new ImageQt(Panel1, n, PositionCase(m, ColonneDe(n)), PositionCase(m, LigneDe(n)), r.DimCase);
+    image->SurClic([this](QWidget* img, int x, int y) { CaseMouseDown(img, x, y); });
+    images_[n] = image;
+    TCase& c = partie_.CreerCase(n, std::unique_ptr<ImageCase>(image));
+    if (recreation) {
+      c.SetAfficher(sauve[n].Afficher);
+      c.SetIgnorer(sauve[n].Ignorer);
+      c.SetCouleurs(sauve[n].Couleur);
+      c.SetFixe(sauve[n].Fixe);
+    }
+  }
+
+  if (e.PremiereCreation) {
+    e.CaseActive = 0;
+    partie_.Case(0).Set_Coordonnees(0, 0);
+    partie_.Case(0).Set_Cursor(true);
+    e.PremiereCreation = false;
+    if (!e.LigneCommande.empty()) MenuOuvrirClick();
+  } else {
+    // Restoring the digits through SetAfficher marked the problem modified.
+    e.ProblemeModifie = modifie;
+  }
+
+  const int haut = Panel1->y() + Panel1->height() + 5;
+  LblSdqi->adjustSize();
+  LblSdqi->move(5, haut);
+  CptSdqi->adjustSize();
+  CptSdqi->move(LblSdqi->width() + 7, haut);
+}
+
+void TForm1::FormPaint(QPainter& p) {
+  if (partie_.etat.PremierAffichage) {
+    partie_.etat.PremierAffichage = false;
+    AfficherGrille();
+  }
+  if (partie_.reglages.AfficherlettresChiffres)
+    procAfficherLettresChiffres(p);
+  else
+    procEffacerLettresChiffres(p);
+}
+
+namespace {
+
+QFont PoliceLettres() {
+  QFont f(QStringLiteral("Segoe UI"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(ImageQt::PixelsDePoints(9));
+  return f;
+}
+
+// Draws a text with its top-left corner at (x, y) over the window's background.
+void TexteSurFond(QPainter& p, const QWidget* fond, int x, int y, const QString& texte) {
+  p.setBackgroundMode(Qt::OpaqueMode);
+  p.setBackground(fond->palette().color(QPalette::Window));
+  p.drawText(QPoint(x, y + p.fontMetrics().ascent()), texte);
+}
+
+}  // namespace
+
+void TForm1::procAfficherLettresChiffres(QPainter& p) {
+  p.setFont(PoliceLettres());
+  p.setPen(Qt::black);
+  const QRect g = Panel1->geometry();
+  for (int n = 0; n < 81; ++n) {
+    const int ligne = LigneDe(n), colonne = ColonneDe(n);
+    if (ligne == 0)
+      TexteSurFond(p, centralWidget(), g.left() + (g.width() / 9) * colonne + g.width() / 18 - 3,
+                   partie_.reglages.EspaceLettreAvecGrille, QString(QChar('A' + colonne)));
+    if (colonne == 0)
+      TexteSurFond(p, centralWidget(), g.left() - 10, g.top() + (g.height() / 9) * ligne + g.height() / 18 - 7,
+                   QString(QChar('1' + ligne)));
+  }
+}
+
+void TForm1::procEffacerLettresChiffres(QPainter& p) {
+  p.setFont(PoliceLettres());
+  p.setPen(Qt::black);
+  const QRect g = Panel1->geometry();
+  const QString blanc = QStringLiteral("   ");
+  for (int n = 0; n < 81; ++n) {
+    const int ligne = LigneDe(n), colonne = ColonneDe(n);
+    if (ligne == 0)
+      TexteSurFond(p, centralWidget(), g.left() + (g.width() / 9) * colonne + g.width() / 18 - 2, 1, blanc);
+    if (colonne == 0)
+      TexteSurFond(p, centralWidget(), g.left() - 8, g.top() + (g.height() / 9) * ligne + g.height() / 18 - 7, blanc);
+  }
+}
+
+void TForm1::CaseMouseDown(QWidget* image, int x, int y) {
+  bool ok = false;
+  const int n = image->objectName().mid(8).toInt(&ok);
+  if (!ok || n < 0 || n > 80 || !partie_.CasesCreees()) return;
+  TCase& c = partie_.Case(n);
+  if (c.GetFixe()) return;
+  partie_.CaseActive().Set_Cursor(false);
+  partie_.etat.CaseActive = n;
+  c.Set_Coordonnees(x, y);
+  c.Set_Cursor(true);
+}
+
+}  // namespace quadrillo

@@ -1,0 +1,114 @@
+#pragma once
+// The main window: the grid panel, the menus and the command handlers. The
+// rules live in the core (Partie and friends); this class turns events into
+// calls and outcomes into messages.
+
+#include <QMainWindow>
+#include <array>
+
+#include "board/Partie.h"
+#include "mainwindow/Services.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPainter;
+
+namespace quadrillo {
+
+class ImageQt;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(Services services, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  Partie& Modele() { return partie_; }
+  const Services& GetServices() const { return services_; }
+  ImageQt* ImageDeCase(int n) const;
+
+  // Start-up and lifecycle.
+  void FormActivate();
+  bool FormCloseQuery();
+  void Set_Modifie() { partie_.etat.Set_Modifie(); }
+
+  // The grid on screen.
+  void AfficherGrille();
+  void FormPaint(QPainter& p);
+  void procAfficherLettresChiffres(QPainter& p);
+  void procEffacerLettresChiffres(QPainter& p);
+  int MargeGauche = 0;
+  int MargeHaute = 0;
+
+  // Menu commands.
+  void MenuQuitterClick();
+  void MenuNouveauClick() {}
+  void MenuOuvrirClick() {}
+  void MenuEnregistrerClick() {}
+  void MenuCorrigerClick() {}
+  void MenuEnregSousClick() {}
+  void MenuCommentaireClick() {}
+  void MenuImpressionTelQuelClick() {}
+  void MenuImpressionOrigineClick() {}
+  void MenuImpressionViergeClick() {}
+  void MenuMRUClick(int) {}
+  void MenuEditionClick() {}
+  void MenuDernModifClick() {}
+  void MenuAnnulToutCaseClick() {}
+  void MenuEvidentClick() {}
+  void MenuInfoSequentielClick() {}
+  void MenuTVPClick() {}
+  void MenuChiffreClick(int) {}
+  void MenuHighlightPlusClick() {}
+  void MenuNtuplesLignesClick() {}
+  void MenuNTuplesColonnesClick() {}
+  void MenuNTuplesSecteursClick() {}
+  void MenuVerifTermineClick() {}
+  void MenuCreerInstantaneClick() {}
+  void MenuOuvrirInstantaneClick() {}
+  void MenuSupprInstantaneClick() {}
+  void MenuModeEmploiClick() {}
+  void MenuConfigClavierClick() {}
+  void MenuParametresClick() {}
+  void MenuTelechargerClick() {}
+  void MenuAproposClick() {}
+
+  // Shows the recent files of the settings as the six items.
+  void AfficherMRU();
+
+  // Controls, named as the program's design names them.
+  QWidget* Panel1 = nullptr;
+  QLabel* LblSdqi = nullptr;
+  QLabel* CptSdqi = nullptr;
+  QMenu *MenuFichier = nullptr, *MenuImprimer = nullptr, *MenuEdition = nullptr, *MenuJeu = nullptr,
+        *MenuHighLight = nullptr, *MenuNTuples = nullptr, *MenuReprise = nullptr, *MenuAide = nullptr;
+  QAction *MenuNouveau = nullptr, *MenuOuvrir = nullptr, *MenuImpressionTelQuel = nullptr,
+          *MenuImpressionOrigine = nullptr, *MenuImpressionVierge = nullptr, *MenuEnregistrer = nullptr,
+          *MenuCorriger = nullptr, *MenuEnregSous = nullptr, *MenuCommentaire = nullptr, *MenuQuitter = nullptr;
+  std::array<QAction*, 6> MenuMRU{};
+  QAction *MenuDernModif = nullptr, *MenuAnnulToutCase = nullptr;
+  QAction *MenuEvident = nullptr, *MenuInfoSequentiel = nullptr, *MenuTVP = nullptr, *MenuHighlightPlus = nullptr,
+          *MenuNtuplesLignes = nullptr, *MenuNTuplesColonnes = nullptr, *MenuNTuplesSecteurs = nullptr,
+          *MenuVerifTermine = nullptr;
+  std::array<QAction*, 9> MenuChiffre{};
+  QAction *MenuCreerInstantane = nullptr, *MenuOuvrirInstantane = nullptr, *MenuSupprInstantane = nullptr;
+  QAction *MenuModeEmploi = nullptr, *MenuConfigClavier = nullptr, *MenuParametres = nullptr,
+          *MenuTelecharger = nullptr, *MenuApropos = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void FormCreate();
+  void CreerMenus();
+  void CaseMouseDown(QWidget* image, int x, int y);
+
+  Services services_;
+  Partie partie_;
+  std::array<ImageQt*, 81> images_{};
+};
+
+}  // namespace quadrillo

@@ -1,0 +1,106 @@
+// The menu bar of the main window, item by item in the order the player sees.
+
+#include <QMenuBar>
+
+#include "mainwindow/TForm1.h"
+
+namespace quadrillo {
+
+namespace {
+
+template <typename F>
+QAction* Item(QMenu* menu, const char* nom, const QString& texte, F&& gestion) {
+  QAction* a = menu->addAction(texte);
+  a->setObjectName(QString::fromLatin1(nom));
+  QObject::connect(a, &QAction::triggered, menu, std::forward<F>(gestion));
+  return a;
+}
+
+QMenu* SousMenu(QMenu* parent, const char* nom, const QString& texte) {
+  QMenu* m = parent->addMenu(texte);
+  m->setObjectName(QString::fromLatin1(nom));
+  m->menuAction()->setObjectName(QString::fromLatin1(nom));
+  return m;
+}
+
+QMenu* MenuPrincipal(QMenuBar* barre, const char* nom, const QString& texte) {
+  QMenu* m = barre->addMenu(texte);
+  m->setObjectName(QString::fromLatin1(nom));
+  return m;
+}
+
+}  // namespace
+
+void TForm1::CreerMenus() {
+  QMenuBar* barre = menuBar();
+
+  MenuFichier = MenuPrincipal(barre, "MenuFichier", QStringLiteral("Fichier"));
+  MenuNouveau = Item(MenuFichier, "MenuNouveau", QStringLiteral("Nouveau"), [this] { MenuNouveauClick(); });
+  MenuOuvrir = Item(MenuFichier, "MenuOuvrir", QStringLiteral("Ouvrir"), [this] { MenuOuvrirClick(); });
+  MenuImprimer = SousMenu(MenuFichier, "MenuImprimer", QStringLiteral("Imprimer"));
+  MenuImpressionTelQuel = Item(MenuImprimer, "MenuImpressionTelQuel", QStringLiteral("Imprimer le problème tel quel"),
+                               [this] { MenuImpressionTelQuelClick(); });
+  MenuImpressionOrigine = Item(MenuImprimer, "MenuImpressionOrigine",
+                               QStringLiteral("Imprimer le problème à l'origine"), [this] { MenuImpressionOrigineClick(); });
+  MenuImpressionVierge = Item(MenuImprimer, "MenuImpressionVierge", QStringLiteral("Imprimer une grille vierge"),
+                              [this] { MenuImpressionViergeClick(); });
+  MenuEnregistrer = Item(MenuFichier, "MenuEnregistrer", QStringLiteral("Enregistrer"), [this] { MenuEnregistrerClick(); });
+  MenuCorriger = Item(MenuFichier, "MenuCorriger", QStringLiteral("Corriger le problème"), [this] { MenuCorrigerClick(); });
+  MenuEnregSous = Item(MenuFichier, "MenuEnregSous", QStringLiteral("Enregistrer sous"), [this] { MenuEnregSousClick(); });
+  MenuCommentaire = Item(MenuFichier, "MenuCommentaire", QStringLiteral("Ajouter un commentaire"),
+                         [this] { MenuCommentaireClick(); });
+  MenuFichier->addSeparator();
+  MenuQuitter = Item(MenuFichier, "MenuQuitter", QStringLiteral("Quitter"), [this] { MenuQuitterClick(); });
+  MenuFichier->addSeparator();
+  for (int i = 0; i < 6; ++i) {
+    const QByteArray nom = "MenuMRU" + QByteArray::number(i);
+    MenuMRU[i] = Item(MenuFichier, nom.constData(), QString(), [this, i] { MenuMRUClick(i); });
+    MenuMRU[i]->setVisible(false);
+  }
+
+  MenuEdition = MenuPrincipal(barre, "MenuEdition", QStringLiteral("Edition"));
+  connect(MenuEdition, &QMenu::aboutToShow, this, [this] { MenuEditionClick(); });
+  MenuDernModif = Item(MenuEdition, "MenuDernModif", QStringLiteral("Annuler dernière modification"),
+                       [this] { MenuDernModifClick(); });
+  MenuAnnulToutCase = Item(MenuEdition, "MenuAnnulToutCase", QStringLiteral("Annuler toutes les modifications sur la case"),
+                           [this] { MenuAnnulToutCaseClick(); });
+
+  MenuJeu = MenuPrincipal(barre, "MenuJeu", QStringLiteral("Jeu"));
+  MenuEvident = Item(MenuJeu, "MenuEvident", QStringLiteral("Calculer les chiffres évidents"), [this] { MenuEvidentClick(); });
+  MenuInfoSequentiel = Item(MenuJeu, "MenuInfoSequentiel", QStringLiteral("Cases solubles séquentiellement ?"),
+                            [this] { MenuInfoSequentielClick(); });
+  MenuTVP = Item(MenuJeu, "MenuTVP", QStringLiteral("Calculer les TVP (petits chiffres)"), [this] { MenuTVPClick(); });
+  MenuHighLight = SousMenu(MenuJeu, "MenuHighLight", QStringLiteral("Mettre un chiffre en évidence"));
+  for (int d = 1; d <= 9; ++d) {
+    const QByteArray nom = "MenuChiffre" + QByteArray::number(d);
+    MenuChiffre[d - 1] = Item(MenuHighLight, nom.constData(), QString::number(d), [this, d] { MenuChiffreClick(d); });
+  }
+  MenuHighlightPlus = Item(MenuJeu, "MenuHighlightPlus", QStringLiteral("Mettre plusieurs chiffres en évidence"),
+                           [this] { MenuHighlightPlusClick(); });
+  MenuHighlightPlus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  MenuNTuples = SousMenu(MenuJeu, "MenuNTuples", QStringLiteral("Rechercher les n-Tuples..."));
+  MenuNtuplesLignes = Item(MenuNTuples, "MenuNtuplesLignes", QStringLiteral("en lignes"), [this] { MenuNtuplesLignesClick(); });
+  MenuNTuplesColonnes =
+      Item(MenuNTuples, "MenuNTuplesColonnes", QStringLiteral("en colonnes"), [this] { MenuNTuplesColonnesClick(); });
+  MenuNTuplesSecteurs =
+      Item(MenuNTuples, "MenuNTuplesSecteurs", QStringLiteral("en secteurs"), [this] { MenuNTuplesSecteursClick(); });
+  MenuJeu->addSeparator();
+  MenuVerifTermine = Item(MenuJeu, "MenuVerifTermine", QStringLiteral("Vérifier fin de partie"), [this] { MenuVerifTermineClick(); });
+
+  MenuReprise = MenuPrincipal(barre, "MenuReprise", QStringLiteral("Points de reprise"));
+  MenuCreerInstantane = Item(MenuReprise, "MenuCreerInstantane", QStringLiteral("Prendre un cliché instantané"),
+                             [this] { MenuCreerInstantaneClick(); });
+  MenuOuvrirInstantane = Item(MenuReprise, "MenuOuvrirInstantane", QStringLiteral("Redémarrer depuis un instantané"),
+                              [this] { MenuOuvrirInstantaneClick(); });
+  MenuSupprInstantane = Item(MenuReprise, "MenuSupprInstantane", QStringLiteral("Supprimer un instantané"),
+                             [this] { MenuSupprInstantaneClick(); });
+
+  MenuAide = MenuPrincipal(barre, "MenuAide", QStringLiteral("Aide"));
+  MenuModeEmploi = Item(MenuAide, "MenuModeEmploi", QStringLiteral("Mode d'emploi"), [this] { MenuModeEmploiClick(); });
+  MenuConfigClavier = Item(MenuAide, "MenuConfigClavier", QStringLiteral("Configurer Clavier"), [this] { MenuConfigClavierClick(); });
+  MenuParametres = Item(MenuAide, "MenuParametres", QStringLiteral("Préférences"), [this] { MenuParametresClick(); });
+  MenuTelecharger = Item(MenuAide, "MenuTelecharger", QStringLiteral("Télécharger des grilles"), [this] { MenuTelechargerClick(); });
+  MenuApropos = Item(MenuAide, "MenuApropos", QStringLiteral("À propos de Quadrillo"), [this] { MenuAproposClick(); });
+}
+
+}  // namespace quadrillo

@@ -1,0 +1,43 @@
+// Quadrillo: builds the real platform services and the main window, then
+// runs the event loop until the window has closed.
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <memory>
+
+#include "dialogs/DialoguesQt.h"
+#include "mainwindow/Services.h"
+#include "mainwindow/TForm1.h"
+#ifdef Q_OS_WIN
+#include "settings/MagasinRegistre.h"
+#else
+#include "settings/MagasinIni.h"
+#endif
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quadrillo"));
+
+  quadrillo::DialoguesQt dialogues;
+#ifdef Q_OS_WIN
+  quadrillo::MagasinRegistre magasin;
+#else
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  quadrillo::MagasinIni magasin(quadrillo::VersChemin(config + QStringLiteral("/Quadrillo/registre.ini")));
+#endif
+
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) documents = QDir::homePath();
+
+  quadrillo::Services services;
+  services.dialogues = &dialogues;
+  services.magasin = &magasin;
+  services.dossierProgramme = quadrillo::VersChemin(QCoreApplication::applicationDirPath());
+  services.dossierDocuments = quadrillo::VersChemin(documents);
+  services.arguments = QCoreApplication::arguments().mid(1);
+
+  quadrillo::TForm1 Form1(services);
+  Form1.show();
+  return app.exec();
+}

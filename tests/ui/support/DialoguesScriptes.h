@@ -1,0 +1,103 @@
+#pragma once
+// Scripted prompts: each prompt the program shows must have been announced,
+// with its answer; any other prompt fails the test and is answered "cancel".
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <deque>
+#include <functional>
+
+#include "dialogs/Dialogues.h"
+
+namespace quadrillo::test {
+
+class DialoguesScriptes : public Dialogues {
+ public:
+  enum class Genre { Message, Question, Ouvrir, Enregistrer, Dialogue, Couleur, Imprimante, Lancer, Adresse };
+
+  struct Attente {
+    Genre genre;
+    QString texte;          // message text or question title; empty: any
+    int reponse = -1;       // question: button index; dialogue: result code
+    QString fichier;        // file dialogs: the path chosen
+    std::function<void(QDialog&)> action;  // dialogue: what the player does in it
+  };
+
+  ~DialoguesScriptes() override {
+    for (const auto& a : attentes_) ADD_FAILURE() << "prompt announced but never shown: " << a.texte.toStdString();
+  }
+
+  DialoguesScriptes& AttendreMessage(const QString& texte) {
+    attentes_.push_back({Genre::Message, texte, -1, {}, {}});
+    return *this;
+  }
+  DialoguesScriptes& AttendreQuestion(const QString& titre, int bouton) {
+    attentes_.push_back({Genre::Question, titre, bouton, {}, {}});
+    return *this;
+  }
+  DialoguesScriptes& AttendreOuverture(const QString& fichier) {
+    attentes_.push_back({Genre::Ouvrir, {}, 0, fichier, {}});
+    return *this;
+  }
+  DialoguesScriptes& AttendreEnregistrement(const QString& fichier) {
+    attentes_.push_back({Genre::Enregistrer, {}, 0, fichier, {}});
+    return *this;
+  }
+  DialoguesScriptes& AttendreDialogue(int resultat, std::function<void(QDialog&)> action = {}) {
+    attentes_.push_back({Genre::Dialogue, {}, resultat, {}, std::move(action)});
+    return *this;
+  }
+
+  // Every text shown, in order ("titre|texte" for questions).
+  QStringList montres;
+
+  void Message(const QString& texte) override {
+    montres << texte;
+    Prendre(Genre::Message, texte);
+  }
+  int Question(const QString& titre, const QString& texte, const QStringList&) override {
+    montres << titre + '|' + texte;
+    auto a = Prendre(Genre::Question, titre);
+    return a ? a->reponse : -1;
+  }
+  QString FichierAOuvrir(const QString& titre, const QString&, const QString&) override {
+    auto a = Prendre(Genre::Ouvrir, titre);
+    return a ? a->fichier : QString();
+  }
+  QString FichierAEnregistrer(const QString& titre, const QString&, const QString&) override {
+    auto a = Prendre(Genre::Enregistrer, titre);
+    return a ? a->fichier : QString();
+  }
+  int Executer(QDialog& d) override {
+    auto a = Prendre(Genre::Dialogue, d.windowTitle());
+    if (!a) return QDialog::Rejected;
+    if (a->action) a->action(d);
+    return a->reponse;
+  }
+  std::optional<QColor> ChoisirCouleur(const QColor&) override {
+    Prendre(Genre::Couleur, {});
+    return std::nullopt;
+  }
+  bool ChoisirImprimante(QPrinter&) override { return Prendre(Genre::Imprimante, {}).has_value(); }
+  bool LancerEtAttendre(const QString& programme, const QStringList&) override {
+    return Prendre(Genre::Lancer, programme).has_value();
+  }
+  bool OuvrirAdresse(const QUrl& adresse) override { return Prendre(Genre::Adresse, adresse.toString()).has_value(); }
+
+ private:
+  std::optional<Attente> Prendre(Genre genre, const QString& texte) {
+    if (attentes_.empty() || attentes_.front().genre != genre ||
+        (!attentes_.front().texte.isEmpty() && genre != Genre::Ouvrir && genre != Genre::Enregistrer &&
+         genre != Genre::Dialogue && attentes_.front().texte != texte)) {
+      ADD_FAILURE() << "unexpected prompt: " << texte.toStdString();
+      return std::nullopt;
+    }
+    Attente a = attentes_.front();
+    attentes_.pop_front();
+    return a;
+  }
+  std::deque<Attente> attentes_;
+};
+
+}  // namespace quadrillo::test

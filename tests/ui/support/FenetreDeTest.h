@@ -1,0 +1,68 @@
+#pragma once
+// A main window on temporary folders with scripted prompts and an INI store.
+
+#include <QTest>
+#include <fstream>
+#include <memory>
+
+#include "board/ImageQt.h"
+#include "mainwindow/TForm1.h"
+#include "settings/MagasinIni.h"
+#include "settings/StockageReglages.h"
+#include "support/DialoguesScriptes.h"
+#include "support/DossierTemporaire.h"
+
+namespace quadrillo::test {
+
+struct FenetreDeTest {
+  // premierUsage: no store yet, so the first-use message is expected.
+  explicit FenetreDeTest(bool premierUsage = false, QStringList arguments = {}) {
+    std::filesystem::create_directories(programme() / "Images");
+    std::ofstream(programme() / "Images" / "fic.txt") << "fic";
+    if (!premierUsage) {
+      MagasinIni m(store());
+      Reglages r;
+      CreerRegistre(r, m);
+    }
+    magasin = std::make_unique<MagasinIni>(store());
+    if (premierUsage) dialogues.AttendreMessage({});
+    Creer(arguments);
+  }
+
+  void Creer(QStringList arguments = {}) {
+    Services s;
+    s.dialogues = &dialogues;
+    s.magasin = magasin.get();
+    s.dossierProgramme = programme();
+    s.dossierDocuments = documents();
+    s.arguments = std::move(arguments);
+    form = std::make_unique<TForm1>(s);
+  }
+
+  // Shows the window and lets its first paint lay the grid out.
+  void Montrer() {
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (int i = 0; i < 50 && !form->Modele().CasesCreees(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(form->Modele().CasesCreees());
+  }
+
+  ImageQt* Image(int n) { return form->ImageDeCase(n); }
+  QColor Pixel(int n, int x, int y) {
+    const QImage& im = Image(n)->Image();
+    const qreal r = im.devicePixelRatio();
+    return im.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r));
+  }
+  void Cliquer(int n, int x, int y) { QTest::mouseClick(Image(n), Qt::LeftButton, {}, QPoint(x, y)); }
+
+  std::filesystem::path programme() const { return dossier.chemin / "programme"; }
+  std::filesystem::path documents() const { return dossier.chemin / "documents"; }
+  std::filesystem::path store() const { return dossier.chemin / "config" / "registre.ini"; }
+
+  DossierTemporaire dossier;
+  DialoguesScriptes dialogues;
+  std::unique_ptr<MagasinIni> magasin;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace quadrillo::test
