@@ -1,12 +1,15 @@
 #include "mainwindow/TForm1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 
 #include "board/Geometrie.h"
 #include "board/ImageQt.h"
+#include "keys/CodesTouches.h"
 #include "mainwindow/TextesFichiers.h"
 #include "settings/StockageReglages.h"
 
@@ -37,8 +40,23 @@ struct TTempoCase {
 
 }  // namespace
 
-TForm1::TForm1(Services services, QWidget* parent) : QMainWindow(parent), services_(std::move(services)) {
+// What the key dispatch calls of the aids.
+class TForm1::Actions : public ActionsClavier {
+ public:
+  explicit Actions(TForm1& form) : form_(form) {}
+  void mettreEnSurbrillance(TCase&, std::uint16_t) override {}
+  bool RechercherSiYaDesSequentiels() override { return false; }
+  std::optional<std::string> NTuples(int) override { return std::nullopt; }
+
+ private:
+  [[maybe_unused]] TForm1& form_;
+};
+
+TForm1::TForm1(Services services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)), actions_(std::make_unique<Actions>(*this)) {
   if (services_.dialogues) services_.dialogues->SetParent(this);
+  // Every cell records its edits here: set before any cell exists.
+  partie_.journal = &journal_;
   setCentralWidget(new FondFenetre(this));
   Panel1 = new QWidget(centralWidget());
   Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -53,9 +71,12 @@ TForm1::TForm1(Services services, QWidget* parent) : QMainWindow(parent), servic
   CreerMenus();
   FormCreate();
   FormActivate();
+  // The window sees every key before its controls, Tab included.
+  qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
   // The cells own their images: release them while the panel still exists.
   partie_.LibererCases();
 }
@@ -70,6 +91,7 @@ void TForm1::FormCreate() {
   PreparerDossiers(e.DossierDocuments, e.DossierApplication);
 
   setWindowTitle(QStringLiteral("Quadrillo"));
+  journal_.Vider();
   MenuEdition->menuAction()->setEnabled(false);
   MenuJeu->menuAction()->setEnabled(false);
   MenuReprise->menuAction()->setEnabled(false);
@@ -83,11 +105,52 @@ void TForm1::FormCreate() {
   }
   AfficherMRU();
 
-  if (premierUsage && services_.dialogues) {
-    services_.dialogues->Message(
-        QStringLiteral("C'est la première fois que vous utilisez ce programme : \nLancer la Configuration du clavier "
-                       "dans le menu Aide"));
+  if (premierUsage) {
+    // Until the keyboard is configured the tables hold no key: none reaches the grid.
+    if (services_.dialogues)
+      services_.dialogues->Message(
+          QStringLiteral("C'est la première fois que vous utilisez ce programme : \nLancer la Configuration du clavier "
+                         "dans le menu Aide"));
+  } else {
+    CreerTabloTouches();
   }
+}
+
+void TForm1::CreerTabloTouches() { quadrillo::CreerTabloTouches(partie_.reglages, tables_); }
+
+bool TForm1::eventFilter(QObject* objet, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !objet->isWidgetType() || QApplication::activeModalWidget()) return false;
+  auto* cible = static_cast<QWidget*>(objet);
+  if (cible->window() != this) return false;
+  // A key travels from the focus widget up to the window: take it once, at
+  // its first receiver.
+  QWidget* focus = QApplication::focusWidget();
+  const bool premier = focus && focus->window() == this ? cible == focus : cible == this;
+  if (!premier) return false;
+  auto* touche = static_cast<QKeyEvent*>(event);
+  FormKeyDown(CodeVirtuel(*touche), touche->modifiers().testFlag(Qt::ShiftModifier));
+  return touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab;
+}
+
+void TForm1::FormKeyDown(std::uint16_t Key, bool Shift) {
+  const ResultatClavier r = quadrillo::FormKeyDown(partie_, tables_, *actions_, Key, Shift);
+  if (!r.message.empty() && services_.dialogues) services_.dialogues->Message(QString::fromStdString(r.message));
+}
+
+void TForm1::MenuEditionClick() {
+  const ArticlesEdition a = journal_.MenuEditionClick();
+  MenuDernModif->setVisible(a.MenuDernModif.Visible);
+  if (a.MenuDernModif.Visible) MenuDernModif->setText(QString::fromStdString(a.MenuDernModif.Caption));
+  MenuAnnulToutCase->setVisible(a.MenuAnnulToutCase.Visible);
+  if (a.MenuAnnulToutCase.Visible) MenuAnnulToutCase->setText(QString::fromStdString(a.MenuAnnulToutCase.Caption));
+}
+
+void TForm1::MenuDernModifClick() {
+  if (partie_.CasesCreees()) journal_.MenuDernModifClick(partie_);
+}
+
+void TForm1::MenuAnnulToutCaseClick() {
+  if (partie_.CasesCreees()) journal_.MenuAnnulToutCaseClick(partie_);
 }
 
 void TForm1::AfficherMRU() {
@@ -248,15 +311,7 @@ void TForm1::procEffacerLettresChiffres(QPainter& p) {
 }
 
 void TForm1::CaseMouseDown(QWidget* image, int x, int y) {
-  bool ok = false;
-  const int n = image->objectName().mid(8).toInt(&ok);
-  if (!ok || n < 0 || n > 80 || !partie_.CasesCreees()) return;
-  TCase& c = partie_.Case(n);
-  if (c.GetFixe()) return;
-  partie_.CaseActive().Set_Cursor(false);
-  partie_.etat.CaseActive = n;
-  c.Set_Coordonnees(x, y);
-  c.Set_Cursor(true);
+  quadrillo::CaseMouseDown(partie_, NumeroDeCaseDeLImage(image->objectName().toStdString()), x, y);
 }
 
 }  // namespace quadrillo

@@ -7,7 +7,10 @@
 #include <array>
 
 #include "board/Partie.h"
+#include "keys/Clavier.h"
+#include "keys/TabloTouches.h"
 #include "mainwindow/Services.h"
+#include "undo/TDefaire.h"
 
 class QAction;
 class QLabel;
@@ -28,6 +31,9 @@ class TForm1 : public QMainWindow {
   const Services& GetServices() const { return services_; }
   ImageQt* ImageDeCase(int n) const;
 
+  JournalDefaire& Journal() { return journal_; }
+  const TablesTouches& Touches() const { return tables_; }
+
   // Start-up and lifecycle.
   void FormActivate();
   bool FormCloseQuery();
@@ -41,6 +47,10 @@ class TForm1 : public QMainWindow {
   int MargeGauche = 0;
   int MargeHaute = 0;
 
+  // Keyboard: Key is a Windows virtual-key code.
+  void FormKeyDown(std::uint16_t Key, bool Shift);
+  void CreerTabloTouches();
+
   // Menu commands.
   void MenuQuitterClick();
   void MenuNouveauClick() {}
@@ -53,9 +63,9 @@ class TForm1 : public QMainWindow {
   void MenuImpressionOrigineClick() {}
   void MenuImpressionViergeClick() {}
   void MenuMRUClick(int) {}
-  void MenuEditionClick() {}
-  void MenuDernModifClick() {}
-  void MenuAnnulToutCaseClick() {}
+  void MenuEditionClick();
+  void MenuDernModifClick();
+  void MenuAnnulToutCaseClick();
   void MenuEvidentClick() {}
   void MenuInfoSequentielClick() {}
   void MenuTVPClick() {}
@@ -100,14 +110,20 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* objet, QEvent* event) override;
 
  private:
   void FormCreate();
   void CreerMenus();
   void CaseMouseDown(QWidget* image, int x, int y);
 
+  class Actions;
+
   Services services_;
+  JournalDefaire journal_;
   Partie partie_;
+  TablesTouches tables_;
+  std::unique_ptr<ActionsClavier> actions_;
   std::array<ImageQt*, 81> images_{};
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+// The texts the solving aids hand back to the main window, which shows each
+// in a plain message box.
+
+namespace quadrillo {
+
+inline constexpr const char* messTermine = "Jeu terminé, c'est gagné !";
+inline constexpr const char* messSequentiels = "Il reste des cases solubles séquentiellement";
+inline constexpr const char* messNonTermine = "Le problème n'est pas terminé";
+inline constexpr const char* messPasLaSolution = "Ce n'est pas la bonne solution";
+inline constexpr const char* messDoublons = "Il y a des doublons dans les lignes, les secteurs ou les colonnes";
+inline constexpr const char* messCaseLig = "Case Lig";
+inline constexpr const char* messCaseCol = "Col";
+inline constexpr const char* messTropDeChiffres = " contient trop de chiffres";
+
+}  // namespace quadrillo
