@@ -4,7 +4,7 @@
 
 #include "Procedes.h"
 #include "Reponse.h"
-#include "Texte.h"
+#include "Page.h"
 
 namespace glaneur {
 
@@ -18,10 +18,10 @@ constexpr std::string_view titreNumeroInconnu = "e-sudoku-Numéro_inconnu";
 
 // The site has written its tags in either case over the years; the spelling
 // found after `depuis` is the one the page uses.
-std::string_view Orthographe(std::string_view page, std::int32_t depuis, std::string_view premiere,
+std::string_view Orthographe(Page& page, std::int32_t depuis, std::string_view premiere,
                              std::string_view seconde)
 {
-    return INSTR(depuis, page, premiere) != 0 ? premiere : seconde;
+    return page.Chercher(depuis, premiere) != 0 ? premiere : seconde;
 }
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
@@ -36,21 +36,21 @@ void PlacerValeur(Grille& grille, char ligne, char colonne, char valeur)
 
 // "e-sudoku-" and the digits of the number block up to the character before
 // its closing tag (the site puts a space there).
-std::string TitreNumero(std::string_view page, std::int32_t dernierChamp)
+std::string TitreNumero(Page& page, std::int32_t dernierChamp)
 {
     const std::string_view fermeture = Orthographe(page, dernierChamp, "</DIV", "</div");
-    std::int32_t q = INSTR(dernierChamp, page, "id=\"numero\"");
+    std::int32_t q = page.Chercher(dernierChamp, "id=\"numero\"");
     if (q == 0)
-        q = INSTR(dernierChamp, page, "id=numero");
+        q = page.Chercher(dernierChamp, "id=numero");
     if (q == 0)
         return std::string(titreNumeroInconnu);
-    while (static_cast<std::size_t>(q) <= page.size() && !EstChiffre(CaractereA(page, q)))
+    while (static_cast<std::size_t>(q) <= page.Taille() && !EstChiffre(page.A(q)))
         ++q;
-    const std::int32_t c = static_cast<std::size_t>(q) <= page.size() ? INSTR(q, page, fermeture) : 0;
+    const std::int32_t c = static_cast<std::size_t>(q) <= page.Taille() ? page.Chercher(q, fermeture) : 0;
     if (c == 0)
         return std::string(titreNumeroInconnu);
     std::string titre = "e-sudoku-";
-    titre += Extraire(page, q, c - 2);
+    titre += page.Extraire(q, c - 2);
     return titre;
 }
 
@@ -58,12 +58,12 @@ std::string TitreNumero(std::string_view page, std::int32_t dernierChamp)
 
 void PROCEDEESUDOKU(std::string_view CODESOURCE, unsigned char* REPONSE, std::int64_t lastIndex)
 {
-    const std::string_view page = CODESOURCE;
+    Page page(CODESOURCE);
     Reponse reponse(REPONSE, lastIndex);
 
     std::int32_t p = 0;
     for (const auto marqueur : marqueursGrille) {
-        p = INSTR(1, page, marqueur);
+        p = page.Chercher(1, marqueur);
         if (p != 0)
             break;
     }
@@ -79,22 +79,22 @@ void PROCEDEESUDOKU(std::string_view CODESOURCE, unsigned char* REPONSE, std::in
 
     Grille grille = GrilleVide();
     std::int32_t dernierChamp = 0;
-    p = INSTR(p, page, champ);
+    p = page.Chercher(p, champ);
     for (int n = 0; n < 81 && p != 0; ++n) {
         dernierChamp = p;
-        const std::int32_t e = INSTR(p, page, finCase);
-        const std::int32_t v = INSTR(p, page, valeur);
+        const std::int32_t e = page.Chercher(p, finCase);
+        const std::int32_t v = page.Chercher(p, valeur);
         if (v != 0 && v < e) {
-            char c = CaractereA(page, v + longueurValeur);
+            char c = page.A(v + longueurValeur);
             if (c == '"')
                 c = '0';
             // A field without a name gives nothing, rather than whatever the
             // top of the page holds.
-            const std::int32_t i = INSTR(p, page, marqueurIndex);
+            const std::int32_t i = page.Chercher(p, marqueurIndex);
             if (i != 0)
-                PlacerValeur(grille, CaractereA(page, i + 7), CaractereA(page, i + 10), c);
+                PlacerValeur(grille, page.A(i + 7), page.A(i + 10), c);
         }
-        p = INSTR(p + 1, page, champ);
+        p = page.Chercher(p + 1, champ);
     }
     // One more field must follow the 81st: the page's submit button.
     if (p == 0) {

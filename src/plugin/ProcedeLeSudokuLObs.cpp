@@ -6,7 +6,7 @@
 
 #include "Procedes.h"
 #include "Reponse.h"
-#include "Texte.h"
+#include "Page.h"
 
 namespace glaneur {
 
@@ -28,10 +28,10 @@ int IndexCase(std::string_view numero)
 
 void PROCEDELESUDOKULOBS(std::string_view CODESOURCE, unsigned char* REPONSE, std::int64_t lastIndex)
 {
-    const std::string_view page = CODESOURCE;
+    Page page(CODESOURCE);
     Reponse reponse(REPONSE, lastIndex);
 
-    std::int32_t p = INSTR(1, page, "class=\"bloc center\"");
+    std::int32_t p = page.Chercher(1, "class=\"bloc center\"");
     if (p == 0) {
         reponse.EcrireEchec(messPageInconnue);
         return;
@@ -42,41 +42,41 @@ void PROCEDELESUDOKULOBS(std::string_view CODESOURCE, unsigned char* REPONSE, st
     // leaves its part of the title empty; the scan goes on from where it was.
     std::string titre = "SudokuNouvelObs-";
     std::int32_t a = p;
-    if (const std::int32_t gras = INSTR(p, page, "<b>"); gras != 0) {
+    if (const std::int32_t gras = page.Chercher(p, "<b>"); gras != 0) {
         a = gras + 3;
-        if (const std::int32_t n = INSTR(a, page, "N"); n != 0)
-            titre += Extraire(page, a, n);
+        if (const std::int32_t n = page.Chercher(a, "N"); n != 0)
+            titre += page.Extraire(a, n);
     }
     titre += 'o';
     std::int32_t b = a;
-    if (const std::int32_t finGras = INSTR(a, page, "</b>"); finGras != 0) {
+    if (const std::int32_t finGras = page.Chercher(a, "</b>"); finGras != 0) {
         b = finGras + 4;
-        if (const std::int32_t r = INSTR(b, page, "<br "); r != 0)
-            titre += Extraire(page, b, r - 1);
+        if (const std::int32_t r = page.Chercher(b, "<br "); r != 0)
+            titre += page.Extraire(b, r - 1);
     }
-    if (const std::int32_t grille = INSTR(b, page, "id=\"grille\""); grille != 0)
-        p = grille + 11;
+    if (const std::int32_t debutGrille = page.Chercher(b, "id=\"grille\""); debutGrille != 0)
+        p = debutGrille + 11;
     else
         p = b;
 
     Grille grille = GrilleVide();
     for (int n = 0; n < 81; ++n) {
-        p = INSTR(p, page, marqueurCase);
+        p = page.Chercher(p, marqueurCase);
         if (p == 0)
             break;
         p += static_cast<std::int32_t>(marqueurCase.size());
-        std::int32_t q = INSTR(p, page, "\"");
-        const int index = IndexCase(q != 0 ? Extraire(page, p, q - 1) : std::string_view());
+        std::int32_t q = page.Chercher(p, "\"");
+        const int index = IndexCase(q != 0 ? page.Extraire(p, q - 1) : std::string_view());
         // Without the end of its tag the cell is cut off: counting it would
         // send the scan back to the top of the page.
-        const std::int32_t finBalise = INSTR(p, page, ">");
+        const std::int32_t finBalise = page.Chercher(p, ">");
         if (finBalise == 0) {
             p = 0;
             break;
         }
         p = finBalise + 1;
-        q = INSTR(q, page, "</div>");
-        const std::string_view contenu = q != 0 ? Extraire(page, p, q - 1) : std::string_view();
+        q = page.Chercher(q, "</div>");
+        const std::string_view contenu = q != 0 ? page.Extraire(p, q - 1) : std::string_view();
         if (index >= 0)
             grille[static_cast<std::size_t>(index)] = contenu.empty() ? '0' : contenu.front();
     }

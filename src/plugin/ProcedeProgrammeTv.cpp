@@ -7,58 +7,58 @@
 
 #include "Procedes.h"
 #include "Reponse.h"
-#include "Texte.h"
+#include "Page.h"
 
 namespace glaneur {
 
 void PROCEDEPROGRAMMETV(std::string_view CODESOURCE, unsigned char* REPONSE, std::int64_t lastIndex)
 {
-    const std::string_view page = CODESOURCE;
+    Page page(CODESOURCE);
     Reponse reponse(REPONSE, lastIndex);
 
-    if (INSTR(1, page, "class=\"gridHeader\"") == 0) {
+    if (page.Chercher(1, "class=\"gridHeader\"") == 0) {
         reponse.EcrireEchec(messPageInconnue);
         return;
     }
 
     std::string titre = "ProgrammeTv_";
     Grille grille = GrilleVide();
-    std::int32_t p = INSTR(1, page, "id=\"ma-grille");
+    std::int32_t p = page.Chercher(1, "id=\"ma-grille");
     if (p != 0) {
         // A missing title marker only leaves its part of the title empty.
-        if (const std::int32_t s = INSTR(p, page, "gridHeader-subtitle\">"); s != 0) {
+        if (const std::int32_t s = page.Chercher(p, "gridHeader-subtitle\">"); s != 0) {
             p = s + 21;
-            if (const std::int32_t q = INSTR(p, page, "<"); q != 0)
-                titre += Extraire(page, p, q - 1);
+            if (const std::int32_t q = page.Chercher(p, "<"); q != 0)
+                titre += page.Extraire(p, q - 1);
         }
         titre += '_';
-        if (const std::int32_t niveau = INSTR(p, page, "levelListItemLink active"); niveau != 0) {
+        if (const std::int32_t niveau = page.Chercher(p, "levelListItemLink active"); niveau != 0) {
             p = niveau;
-            if (const std::int32_t t = INSTR(p, page, "title=\""); t != 0) {
+            if (const std::int32_t t = page.Chercher(p, "title=\""); t != 0) {
                 p = t + 7;
-                if (const std::int32_t q = INSTR(p, page, "\""); q != 0)
-                    titre += Extraire(page, p, q - 1);
+                if (const std::int32_t q = page.Chercher(p, "\""); q != 0)
+                    titre += page.Extraire(p, q - 1);
             }
         }
         // The title becomes a file name.
         std::replace(titre.begin(), titre.end(), '/', '-');
 
-        p = INSTR(p, page, "class=\"gridGame\"");
+        p = page.Chercher(p, "class=\"gridGame\"");
         for (std::size_t k = 0; k < grille.size() && p != 0; ++k) {
-            p = INSTR(p, page, "<td ");
+            p = page.Chercher(p, "<td ");
             if (p == 0)
                 break;
-            const std::int32_t e = INSTR(p, page, "</td>");
-            const std::int32_t s = INSTR(p, page, "\"gridGame-solution\">");
+            const std::int32_t e = page.Chercher(p, "</td>");
+            const std::int32_t s = page.Chercher(p, "\"gridGame-solution\">");
             if (s != 0 && s <= e) {
                 grille[k] = '0';
             } else {
-                const std::int32_t g = INSTR(p, page, "gridGame-start\">");
+                const std::int32_t g = page.Chercher(p, "gridGame-start\">");
                 if (g == 0 || g > e) {
                     p = 0;
                     break;
                 }
-                grille[k] = CaractereA(page, g + 16);
+                grille[k] = page.A(g + 16);
             }
             p = e + 5;
         }

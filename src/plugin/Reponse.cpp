@@ -10,19 +10,17 @@ bool EstSuiteUtf8(unsigned char octet) { return (octet & 0xC0) == 0x80; }
 
 // How many bytes of `texte` to keep in `place` bytes so that a multi-byte
 // UTF-8 sequence is not cut in two (the importer makes a file name of it).
-// Bytes that are not UTF-8 are kept as they come.
+// Bytes that are not UTF-8 (a Latin-1 page) are cut where the room ends.
 std::size_t LongueurCoupee(std::string_view texte, std::size_t place)
 {
     if (texte.size() <= place)
         return texte.size();
+    if (!EstSuiteUtf8(static_cast<unsigned char>(texte[place])))
+        return place;
     std::size_t j = place;
     while (j > 0 && place - j < 3 && EstSuiteUtf8(static_cast<unsigned char>(texte[j - 1])))
         --j;
-    if (j == 0)
-        return place;
-    const auto tete = static_cast<unsigned char>(texte[j - 1]);
-    const std::size_t longueur = tete >= 0xF0 ? 4 : tete >= 0xE0 ? 3 : tete >= 0xC0 ? 2 : 1;
-    return (j - 1) + longueur > place ? j - 1 : place;
+    return j > 0 && static_cast<unsigned char>(texte[j - 1]) >= 0xC0 ? j - 1 : place;
 }
 
 }  // namespace
