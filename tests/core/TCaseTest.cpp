@@ -304,3 +304,49 @@ TEST(TCaseCurseur, IndicesDesPlaces) {
 
 }  // namespace
 }  // namespace quadrillo::test
+
+namespace quadrillo::test {
+namespace {
+
+TEST(TCaseSurbrillance, UnChiffre) {
+  CaseDeTest ouverte, autre, unique;
+  ouverte->ModifAfficheEtCouleur("159", "240");
+  autre->SetAfficher("26");
+  unique->SetAfficher("5");
+  unique->SetCouleurs("3");
+  ouverte.modifie = false;
+  for (CaseDeTest* c : {&ouverte, &autre, &unique}) (*c)->mettreEnSurbrillance('5');
+  EXPECT_EQ(ouverte->GetCouleurs(), "010");
+  EXPECT_EQ(autre->GetCouleurs(), "00");
+  EXPECT_EQ(unique->GetCouleurs(), "3");
+  EXPECT_FALSE(ouverte.modifie);
+  ouverte->mettreEnSurbrillance(96);  // keypad 0 clears
+  EXPECT_EQ(ouverte->GetCouleurs(), "000");
+  ouverte->mettreEnSurbrillance(96 + 9);
+  EXPECT_EQ(ouverte->GetCouleurs(), "001");
+}
+
+TEST(TCaseSurbrillance, PlusieursChiffres) {
+  const std::array<char, 9> trois5{'3', '5'};
+  struct {
+    const char* afficher;
+    bool seuls;
+    const char* attendu;
+  } cas[] = {{"35", true, "11"}, {"356", true, "000"}, {"356", false, "110"}, {"3", true, ""}, {"", true, ""}};
+  for (const auto& c : cas) {
+    CaseDeTest t;
+    t->SetAfficher(c.afficher);
+    if (std::string(c.afficher).size() == 1) t->SetCouleurs("");
+    t->mettreEnSurbrillance(trois5, c.seuls);
+    EXPECT_EQ(t->GetCouleurs(), c.attendu) << c.afficher << c.seuls;
+  }
+  CaseDeTest t;
+  t->ModifAfficheEtCouleur("356", "111");
+  t->mettreEnSurbrillance(std::array<char, 9>{'0'}, false);
+  EXPECT_EQ(t->GetCouleurs(), "000");
+  t->mettreEnSurbrillance(std::array<char, 9>{}, false);  // nothing chosen: all reset
+  EXPECT_EQ(t->GetCouleurs(), "000");
+}
+
+}  // namespace
+}  // namespace quadrillo::test

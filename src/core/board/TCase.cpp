@@ -1,5 +1,6 @@
 #include "board/TCase.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quadrillo {
@@ -169,6 +170,34 @@ void TCase::RevaliderChiffre(std::uint16_t key, std::string NonVus) {
     fonctionAfficher();
   }
   Set_Cursor(true);
+}
+
+void TCase::mettreEnSurbrillance(std::uint16_t Key) {
+  if (Afficher.size() == 1) return;
+  const char c = ChiffreDeTouche(Key);
+  for (size_t i = 0; i < Afficher.size(); ++i) {
+    const char code = c != '0' && Afficher[i] == c ? ColorSurbrillance : ColorStandard;
+    if (i < Couleur.size()) Couleur[i] = code; else Couleur += code;
+  }
+  Couleur.resize(Afficher.size(), ColorStandard);
+  fonctionAfficher();
+}
+
+void TCase::mettreEnSurbrillance(const std::array<char, 9>& Chiffres, bool DoiventSeuls) {
+  if (Afficher.size() == 1) return;
+  const std::string choisis(Chiffres.data(), std::find(Chiffres.begin(), Chiffres.end(), '\0'));
+  std::string codes(Afficher.size(), ColorStandard);
+  if (!choisis.empty() && choisis[0] != '0') {
+    if (DoiventSeuls) {
+      const bool tousChoisis = std::all_of(Afficher.begin(), Afficher.end(), [&](char d) { return Dans(choisis, d); });
+      if (tousChoisis) codes.assign(Afficher.size(), ColorSurbrillance);
+    } else {
+      for (size_t i = 0; i < Afficher.size(); ++i)
+        if (Dans(choisis, Afficher[i])) codes[i] = ColorSurbrillance;
+    }
+  }
+  Couleur = std::move(codes);
+  fonctionAfficher();
 }
 
 TCouleur TCase::CouleurDuCode(char code) const {

@@ -4,6 +4,7 @@
 // A cell never talks to the player; edits never fail (an edit that does not
 // apply leaves the cell as it was).
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +76,14 @@ class TCase {
   void InvaliderChiffre(std::uint16_t key);
   // NonVus is taken by value: callers pass the cell's own struck-out digits.
   void RevaliderChiffre(std::uint16_t key, std::string NonVus);
+
+  // Highlighting: recolours the small digits, never a single, and redraws;
+  // the problem is not marked modified. Key: a digit character or a keypad
+  // code (96..105); '0' clears.
+  void mettreEnSurbrillance(std::uint16_t Key);
+  // Chiffres: the chosen digits packed at the front, then NULs; '0' first clears.
+  // DoiventSeuls: mark the cell only when it shows nothing but chosen digits.
+  void mettreEnSurbrillance(const std::array<char, 9>& Chiffres, bool DoiventSeuls);
 
   // Display and cursor.
   void fonctionAfficher();

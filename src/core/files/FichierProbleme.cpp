@@ -1,0 +1,142 @@
+#include "files/FichierProbleme.h"
+
+#include <system_error>
+
+#include "files/CheminTexte.h"
+#include "files/FichiersRecents.h"
+#include "files/FormatGrille.h"
+#include "files/Instantanes.h"
+#include "settings/StockageReglages.h"
+
+namespace quadrillo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ResultatFichier Echec(ErreurES erreur) {
+  ResultatFichier r;
+  r.erreur = std::move(erreur);
+  return r;
+}
+
+// The path of the file to work on; a name the platform cannot convert is
+// reported like any other file error.
+std::optional<fs::path> CheminATraiter(const Partie& partie, ResultatFichier& echec) {
+  try {
+    return CheminDeTexte(partie.etat.NomFichierATraiter);
+  } catch (const std::system_error& e) {
+    echec = Echec(ErreurDe(e.code()));
+  } catch (const std::exception&) {
+    echec = Echec(ErreurDe(std::make_error_code(std::errc::illegal_byte_sequence)));
+  }
+  return std::nullopt;
+}
+
+void CacherCurseur(Partie& partie) { partie.CaseActive().Set_Cursor(false); }
+
+void PlacerSurPremiereCaseNonFixe(Partie& partie) {
+  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
+  TCase& cellule = partie.CaseActive();
+  cellule.Set_Coordonnees(0, 0);
+  cellule.Set_Cursor(true);
+}
+
+}  // namespace
+
+int PremiereCaseNonFixe(const TabCases& tabCase) {
+  int n = 0;
+  while (n < 80 && tabCase[static_cast<size_t>(n)]->GetFixe()) ++n;
+  return n;
+}
+
+void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie) {
+  CacherCurseur(partie);
+  PlacerSurPremiereCaseNonFixe(partie);
+}
+
+void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin) {
+  PlacerEnTeteMRU(partie.reglages.MRU, partie.etat.NomFichierATraiter);
+  MiseAJourRegistreMRU(partie.reglages, magasin);
+}
+
+namespace {
+
+ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
+  ResultatFichier resultat;
+  const auto chemin = CheminATraiter(partie, resultat);
+  if (!chemin) return resultat;
+  std::string octets;
+  if (auto erreur = LireFichierEntier(*chemin, octets)) return Echec(std::move(erreur));
+
+  const bool probleme = ExtensionDe(*chemin) == ExtProbleme;
+  const auto lignes = DecouperLignes(octets);
+  // Before the cells change: the bar is erased where it was drawn.
+  CacherCurseur(partie);
+  for (size_t n = 0; n < partie.tabCase.size(); ++n) {
+    const ContenuCase contenu = n < lignes.size() ? LireLigneCase(lignes[n]) : ContenuCase{};
+    TCase& cellule = *partie.tabCase[n];
+    cellule.SetIgnorer(contenu.ignorer);
+    cellule.SetFixe(contenu.fixe);
+    cellule.SetAfficher(contenu.afficher);
+    cellule.fonctionAfficher();
+  }
+  EtatProgramme& etat = partie.etat;
+  if (probleme) {
+    etat.MemoireMemo.clear();
+    for (size_t k = partie.tabCase.size(); k < lignes.size(); ++k) {
+      etat.MemoireMemo += lignes[k];
+      etat.MemoireMemo += FinDeLigne;
+    }
+  }
+  etat.ProblemeModifie = false;
+  partie.reglages.CheminProblemes = DossierDe(*chemin);
+  resultat.titre = PrefixeTitre + etat.NomProbleme;
+  resultat.activerMenus = true;
+  PlacerSurPremiereCaseNonFixe(partie);
+  const fs::path dossier = chemin->parent_path().empty() ? fs::path(".") : chemin->parent_path();
+  resultat.nbInstantanes = CompterInstantanes(dossier, etat.NomProbleme);
+  if (probleme) {
+    MettreAJourFichiersRecents(partie, magasin);
+    resultat.fichiersRecentsChanges = true;
+  }
+  return resultat;
+}
+
+ResultatFichier Ecrire(Partie& partie, MagasinReglages& magasin, OperationsFichier& operations) {
+  ResultatFichier resultat;
+  const auto chemin = CheminATraiter(partie, resultat);
+  if (!chemin) return resultat;
+  if (auto erreur = EcrireFichierSur(*chemin, TexteGrille(partie.tabCase), operations))
+    return Echec(std::move(erreur));
+
+  resultat.activerMenus = true;
+  partie.etat.ProblemeModifie = false;
+  partie.etat.CorrectionDemandee = false;
+  PlacerCurseurSurPremiereCaseNonFixe(partie);
+  if (ExtensionDe(*chemin) == ExtProbleme) {
+    MettreAJourFichiersRecents(partie, magasin);
+    resultat.fichiersRecentsChanges = true;
+  }
+  return resultat;
+}
+
+}  // namespace
+
+ResultatFichier OuvrirFichier(Partie& partie, MagasinReglages& magasin) {
+  try {
+    return Lire(partie, magasin);
+  } catch (const std::bad_alloc&) {
+    return Echec(ErreurDe(std::make_error_code(std::errc::not_enough_memory)));
+  }
+}
+
+ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin, OperationsFichier& operations) {
+  try {
+    return Ecrire(partie, magasin, operations);
+  } catch (const std::bad_alloc&) {
+    return Echec(ErreurDe(std::make_error_code(std::errc::not_enough_memory)));
+  }
+}
+
+}  // namespace quadrillo

@@ -1,0 +1,64 @@
+#pragma once
+// Reading and writing the grid as a problem file (".sdq") or a snapshot
+// (".sdqi"), on the file named by partie.etat.NomFichierATraiter (UTF-8).
+// Neither routine talks to the player or throws: each returns what the main
+// window must do next, or the system's error text to show in a message box.
+// Both need the 81 cells to exist.
+
+#include <optional>
+#include <string>
+
+#include "board/Partie.h"
+#include "files/FichierSur.h"
+#include "settings/MagasinReglages.h"
+
+namespace quadrillo {
+
+inline constexpr const char* PrefixeTitre = "Sudoku : ";
+
+struct ResultatFichier {
+  // Set: the command ends here and the main window shows erreur.texte. The
+  // grid, the names, the comment and the recent files are then as they were.
+  ErreurES erreur;
+  bool Reussi() const { return !erreur; }
+
+  // On success:
+  bool activerMenus = false;             // MenuEdition, MenuJeu, MenuReprise
+  std::optional<std::string> titre;      // the new window caption (reading only)
+  std::optional<int> nbInstantanes;      // the new text of CptSdqi (reading only)
+  bool fichiersRecentsChanges = false;   // rebuild MenuMRU0..5 from reglages.MRU
+};
+
+// Reads the file into the grid. The caller has set NomFichierATraiter, and
+// before it NomFichierDeBase and NomProbleme as its command requires. The file
+// is read whole before any cell changes, so a file that cannot be read leaves
+// the grid as it was. A damaged line is read by the rule of LireLigneCase;
+// missing lines give empty cells. For a problem file (extension exactly
+// ".sdq") the lines after the 81st become MemoireMemo, each ended by CR LF,
+// and the file goes to the top of the recent files, which are then written to
+// the store; a snapshot keeps the comment in memory. The grid then counts as
+// unmodified, CheminProblemes becomes the file's folder and the cursor goes to
+// the first cell that is not a given.
+ResultatFichier OuvrirFichier(Partie& partie, MagasinReglages& magasin);
+
+// Writes the 81 cell lines, nothing after them, creating or safely replacing
+// the file. On success ProblemeModifie and CorrectionDemandee are cleared, the
+// cursor goes to the first cell that is not a given and, for a problem file,
+// the recent files are updated and written to the store. A failure changes
+// nothing, on disk or in memory.
+ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin,
+                                   OperationsFichier& operations = OperationsStandard());
+
+// The first cell from 0 onwards that is not a given; 80 when all are givens
+// (the search stops there).
+int PremiereCaseNonFixe(const TabCases& tabCase);
+
+// Hides the cursor of the active cell, makes PremiereCaseNonFixe active and
+// shows its cursor at the cell's first position.
+void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie);
+
+// Records NomFichierATraiter as the most recent file and writes the list and
+// CheminProblemes to the store.
+void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin);
+
+}  // namespace quadrillo

@@ -1,0 +1,46 @@
+#pragma once
+// Whole-file reads and writes that never throw and never destroy data. A
+// write goes to a temporary file in the same folder, made durable, then
+// renamed over the target: a write that fails or is interrupted leaves the old
+// file as it was and removes the temporary file. Every failure comes back
+// with the system's own error text, for the main window to show.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace quadrillo {
+
+struct ErreurES {
+  std::error_code code;  // empty: no error
+  std::string texte;     // the system's wording of code, shown as it stands
+  explicit operator bool() const { return static_cast<bool>(code); }
+};
+
+ErreurES ErreurDe(std::error_code code);
+
+// The two steps of a safe write that can fail on their own; tests replace
+// them to fail on purpose (a full disk, a rename refused).
+class OperationsFichier {
+ public:
+  virtual ~OperationsFichier() = default;
+  // Creates or empties the file, writes every byte, flushes it to the disk
+  // and closes it. May leave a partial file behind on failure.
+  virtual std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets);
+  // Replaces vers by de, in one step.
+  virtual std::error_code Renommer(const std::filesystem::path& de, const std::filesystem::path& vers);
+};
+
+OperationsFichier& OperationsStandard();
+
+// Reads every byte of the file. On failure octets is left untouched.
+ErreurES LireFichierEntier(const std::filesystem::path& chemin, std::string& octets);
+
+// Creates or replaces the file with exactly these bytes. An existing file that
+// cannot be written to (read-only, a folder) is refused before anything is
+// written, as a direct rewrite would be; the replacement keeps its rights.
+ErreurES EcrireFichierSur(const std::filesystem::path& chemin, std::string_view octets,
+                          OperationsFichier& operations = OperationsStandard());
+
+}  // namespace quadrillo

@@ -1,0 +1,43 @@
+#pragma once
+// The text layout shared by problem files (".sdq") and snapshots (".sdqi"):
+// one line per cell, 0 to 80, each ended by CR LF when written. A line holds
+// the cell's shown digits, then "i" for a given, or "-" and the digit for each
+// struck-out digit of a cell that is not a given ("149-4", "5i", "").
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/Partie.h"
+
+namespace quadrillo {
+
+inline constexpr const char* FinDeLigne = "\r\n";
+
+struct ContenuCase {
+  std::string afficher;
+  std::string ignorer;
+  bool fixe = false;
+  bool operator==(const ContenuCase&) const = default;
+};
+
+// The line of a cell as a file holds it, without its end of line. A given
+// never carries its struck-out digits.
+std::string LigneDeCase(const std::string& afficher, const std::string& ignorer, bool fixe);
+
+// The 81 cell lines of the grid, each ended by CR LF: the whole of a write.
+std::string TexteGrille(const TabCases& tabCase);
+
+// Takes a line apart: "-" marks the next character as struck out, "i" marks
+// a given, anything else is a shown digit. A damaged line is then reduced to
+// what a cell can draw: only "1".."9" are kept, the shown digits ascending
+// and each once, the struck-out digits each once in their order; and a cell
+// left without a shown digit is not a given (nothing could ever be typed
+// into it, as neither the cursor nor the mouse enters a given).
+ContenuCase LireLigneCase(std::string_view ligne);
+
+// The lines of a text: CR LF, LF or a lone CR ends a line; a last line without
+// an end counts, an end at the very end of the text opens no further line.
+std::vector<std::string_view> DecouperLignes(std::string_view texte);
+
+}  // namespace quadrillo

@@ -1,0 +1,73 @@
+#pragma once
+// Small file helpers for the tests of the file routines.
+
+#include <filesystem>
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "files/FichierSur.h"
+
+namespace quadrillo::test {
+
+inline void EcrireOctets(const std::filesystem::path& p, const std::string& octets) {
+  std::ofstream(p, std::ios::binary) << octets;
+}
+
+inline std::string LireOctets(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names in a folder, sorted: shows a temporary file left behind.
+inline std::vector<std::string> NomsDans(const std::filesystem::path& dossier) {
+  std::vector<std::string> noms;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+    const auto u = e.path().filename().u8string();
+    noms.emplace_back(u.begin(), u.end());
+  }
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+// Makes the folder read-only. False when that does not stop this process from
+// creating files in it (run as root, or a file system without rights): a test
+// that needs a refusal must then be skipped.
+inline bool ProtegerEnEcriture(const std::filesystem::path& dossier) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::permissions(dossier, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove, ec);
+  if (ec) return false;
+  const fs::path sonde = dossier / "sonde-ecriture";
+  const bool ecrit = static_cast<bool>(std::ofstream(sonde));
+  if (ecrit) {
+    fs::permissions(dossier, fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::remove(sonde, ec);
+    return false;
+  }
+  return true;
+}
+
+inline void RendreEcrivable(const std::filesystem::path& dossier) {
+  std::error_code ec;
+  std::filesystem::permissions(dossier, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+}
+
+// Writes the first half of the bytes for real, then fails as a full disk does.
+class DisquePlein : public OperationsFichier {
+ public:
+  std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets) override {
+    temporaire = chemin;
+    OperationsFichier::EcrireTout(chemin, octets.substr(0, octets.size() / 2));
+    partielEcrit = std::filesystem::exists(chemin);
+    return std::error_code(ENOSPC, std::generic_category());
+  }
+  std::filesystem::path temporaire;
+  bool partielEcrit = false;
+};
+
+}  // namespace quadrillo::test
