@@ -10,6 +10,7 @@
 
 namespace quadrillo {
 
+// Both pointers are required.
 struct Services {
   Dialogues* dialogues = nullptr;
   MagasinReglages* magasin = nullptr;

@@ -54,7 +54,7 @@ class TForm1::Actions : public ActionsClavier {
 
 TForm1::TForm1(Services services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)), actions_(std::make_unique<Actions>(*this)) {
-  if (services_.dialogues) services_.dialogues->SetParent(this);
+  services_.dialogues->SetParent(this);
   // Every cell records its edits here: set before any cell exists.
   partie_.journal = &journal_;
   setCentralWidget(new FondFenetre(this));
@@ -96,19 +96,13 @@ void TForm1::FormCreate() {
   MenuJeu->menuAction()->setEnabled(false);
   MenuReprise->menuAction()->setEnabled(false);
 
-  bool premierUsage = true;
-  if (services_.magasin) {
-    premierUsage = CreerRegistre(partie_.reglages, *services_.magasin);
-    if (!premierUsage) ChargerRegistre(partie_.reglages, *services_.magasin);
-  } else {
-    partie_.reglages.RemettreDefauts();
-  }
+  const bool premierUsage = CreerRegistre(partie_.reglages, *services_.magasin);
+  if (!premierUsage) ChargerRegistre(partie_.reglages, *services_.magasin);
   AfficherMRU();
 
   if (premierUsage) {
     // Until the keyboard is configured the tables hold no key: none reaches the grid.
-    if (services_.dialogues)
-      services_.dialogues->Message(
+    services_.dialogues->Message(
           QStringLiteral("C'est la première fois que vous utilisez ce programme : \nLancer la Configuration du clavier "
                          "dans le menu Aide"));
   } else {
@@ -134,7 +128,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
 
 void TForm1::FormKeyDown(std::uint16_t Key, bool Shift) {
   const ResultatClavier r = quadrillo::FormKeyDown(partie_, tables_, *actions_, Key, Shift);
-  if (!r.message.empty() && services_.dialogues) services_.dialogues->Message(QString::fromStdString(r.message));
+  if (!r.message.empty()) services_.dialogues->Message(QString::fromStdString(r.message));
 }
 
 void TForm1::MenuEditionClick() {

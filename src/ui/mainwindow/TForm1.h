@@ -53,16 +53,27 @@ class TForm1 : public QMainWindow {
 
   // Menu commands.
   void MenuQuitterClick();
-  void MenuNouveauClick() {}
-  void MenuOuvrirClick() {}
-  void MenuEnregistrerClick() {}
-  void MenuCorrigerClick() {}
-  void MenuEnregSousClick() {}
-  void MenuCommentaireClick() {}
+  // --- File commands and snapshots (TForm1Fichiers.cpp) ---
+  void MenuNouveauClick();
+  void MenuOuvrirClick();
+  void MenuEnregistrerClick();
+  void MenuCorrigerClick();
+  void MenuEnregSousClick();
+  void MenuCommentaireClick();
+  void MenuMRUClick(int k);
+  void MenuCreerInstantaneClick();
+  void MenuOuvrirInstantaneClick();
+  void MenuSupprInstantaneClick();
+  // Read or write NomFichierATraiter; false (after showing the system's
+  // error) when the file could not be read or written.
+  bool OuvrirFichier();
+  bool EnregistrerFichier();
+  void ActiverMenusProbleme(bool actifs);
+  // --- end of file commands ---
+
   void MenuImpressionTelQuelClick() {}
   void MenuImpressionOrigineClick() {}
   void MenuImpressionViergeClick() {}
-  void MenuMRUClick(int) {}
   void MenuEditionClick();
   void MenuDernModifClick();
   void MenuAnnulToutCaseClick();
@@ -75,9 +86,6 @@ class TForm1 : public QMainWindow {
   void MenuNTuplesColonnesClick() {}
   void MenuNTuplesSecteursClick() {}
   void MenuVerifTermineClick() {}
-  void MenuCreerInstantaneClick() {}
-  void MenuOuvrirInstantaneClick() {}
-  void MenuSupprInstantaneClick() {}
   void MenuModeEmploiClick() {}
   void MenuConfigClavierClick() {}
   void MenuParametresClick() {}
