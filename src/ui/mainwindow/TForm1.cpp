@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "aids/Couleurs.h"
+#include "aids/Verifications.h"
 #include "board/Geometrie.h"
 #include "board/ImageQt.h"
 #include "keys/CodesTouches.h"
@@ -44,12 +46,14 @@ struct TTempoCase {
 class TForm1::Actions : public ActionsClavier {
  public:
   explicit Actions(TForm1& form) : form_(form) {}
-  void mettreEnSurbrillance(TCase&, std::uint16_t) override {}
-  bool RechercherSiYaDesSequentiels() override { return false; }
-  std::optional<std::string> NTuples(int) override { return std::nullopt; }
+  void mettreEnSurbrillance(TCase& cellule, std::uint16_t Key) override { cellule.mettreEnSurbrillance(Key); }
+  bool RechercherSiYaDesSequentiels() override { return quadrillo::RechercherSiYaDesSequentiels(form_.partie_); }
+  std::optional<std::string> NTuples(int sens) override {
+    return quadrillo::NTuples(form_.partie_, sens, form_.tuples_, AfficherCouleurs);
+  }
 
  private:
-  [[maybe_unused]] TForm1& form_;
+  TForm1& form_;
 };
 
 TForm1::TForm1(Services services, QWidget* parent)

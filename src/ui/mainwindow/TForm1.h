@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <array>
 
+#include "aids/NTuples.h"
+#include "board/Geometrie.h"
 #include "board/Partie.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"
@@ -77,15 +79,19 @@ class TForm1 : public QMainWindow {
   void MenuEditionClick();
   void MenuDernModifClick();
   void MenuAnnulToutCaseClick();
-  void MenuEvidentClick() {}
-  void MenuInfoSequentielClick() {}
-  void MenuTVPClick() {}
-  void MenuChiffreClick(int) {}
-  void MenuHighlightPlusClick() {}
-  void MenuNtuplesLignesClick() {}
-  void MenuNTuplesColonnesClick() {}
-  void MenuNTuplesSecteursClick() {}
-  void MenuVerifTermineClick() {}
+  // --- Aids (TForm1Aides.cpp) ---
+  void MenuEvidentClick();
+  void MenuInfoSequentielClick();
+  void MenuTVPClick();
+  void MenuChiffreClick(int chiffre);
+  void MenuHighlightPlusClick();
+  void MenuNtuplesLignesClick() { NTuples(EnLigne); }
+  void MenuNTuplesColonnesClick() { NTuples(EnColonne); }
+  void MenuNTuplesSecteursClick() { NTuples(EnSecteur); }
+  void MenuVerifTermineClick();
+  void NTuples(int sens);
+  // Shows the text an aid handed back, if any.
+  void Annoncer(const std::optional<std::string>& message);
   void MenuModeEmploiClick() {}
   void MenuConfigClavierClick() {}
   void MenuParametresClick() {}
@@ -131,6 +137,7 @@ class TForm1 : public QMainWindow {
   JournalDefaire journal_;
   Partie partie_;
   TablesTouches tables_;
+  TuplesTrouves tuples_;
   std::unique_ptr<ActionsClavier> actions_;
   std::array<ImageQt*, 81> images_{};
 };

@@ -1,0 +1,18 @@
+#include "aids/ExecutionGroupee.h"
+
+#include "undo/InstantaneGroupe.h"
+
+namespace quadrillo {
+
+ExecutionGroupee::ExecutionGroupee(Partie& partie)
+    : partie_(partie), avant_(2 * static_cast<size_t>(CompterCasesA1(partie.tabCase))) {
+  CollecterCasesA1(partie_.tabCase, avant_);
+  partie_.CaseActive().Set_Cursor(false);
+}
+
+void ExecutionGroupee::Terminer(std::uint8_t Typ) {
+  partie_.CaseActive().Set_Cursor(true);
+  if (partie_.journal && !ComparerCasesA1(partie_.tabCase, avant_)) partie_.journal->FillDefaire(Typ, 0, 0, avant_);
+}
+
+}  // namespace quadrillo

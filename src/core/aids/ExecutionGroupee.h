@@ -1,0 +1,27 @@
+#pragma once
+// One run of an aid that may change many cells: the grid's values are taken
+// before the run and the cursor of the active cell is hidden; at the end the
+// cursor is shown again and one group entry is journalled if the values
+// changed.
+
+#include <cstdint>
+#include <vector>
+
+#include "board/Partie.h"
+
+namespace quadrillo {
+
+class ExecutionGroupee {
+ public:
+  explicit ExecutionGroupee(Partie& partie);
+  ExecutionGroupee(const ExecutionGroupee&) = delete;
+  ExecutionGroupee& operator=(const ExecutionGroupee&) = delete;
+  // Typ: the group kind (DfrEvident, DfrTVP, DfrNtuples).
+  void Terminer(std::uint8_t Typ);
+
+ private:
+  Partie& partie_;
+  std::vector<std::uint8_t> avant_;
+};
+
+}  // namespace quadrillo

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "aids/Couleurs.h"
+#include "support/FenetreDeTest.h"
+
+namespace quadrillo::test {
+namespace {
+
+// Whether the colour shows somewhere in a box of a cell's picture.
+bool Contient(FenetreDeTest& f, int n, QRect zone, TCouleur couleur) {
+  const QImage& im = f.Image(n)->Image();
+  const qreal r = im.devicePixelRatio();
+  const QColor c = ImageQt::VersQColor(couleur);
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    for (int x = zone.left(); x <= zone.right(); ++x)
+      if (im.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r)) == c) return true;
+  return false;
+}
+
+void Charger(Partie& p, const std::string& grille) {
+  for (int n = 0; n < 81; ++n) {
+    const char c = grille[n];
+    p.Case(n).SetAfficher(c == '.' ? "" : std::string(1, c));
+    p.Case(n).SetFixe(c != '.');
+    p.Case(n).fonctionAfficher();
+  }
+}
+
+const std::string kSolution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+TEST(AidesFenetre, EvidentsJusquAuBoutPuisMessage) {
+  FenetreDeTest f;
+  f.Montrer();
+  std::string g = kSolution;
+  g[40] = g[41] = g[80] = '.';
+  Charger(f.form->Modele(), g);
+  f.dialogues.AttendreMessage("Jeu terminé, c'est gagné !");
+  f.form->MenuEvident->trigger();
+  EXPECT_EQ(f.form->Modele().Case(40).GetAfficher(), std::string(1, kSolution[40]));
+  EXPECT_EQ(f.form->Modele().Case(80).GetAfficher(), std::string(1, kSolution[80]));
+  EXPECT_TRUE(Contient(f, 80, QRect(14, 2, 24, 40), DfltCouleurGrand));
+}
+
+TEST(AidesFenetre, VerifFinDePartieEtSequentiels) {
+  FenetreDeTest f;
+  f.Montrer();
+  std::string g = kSolution;
+  g[0] = '.';
+  Charger(f.form->Modele(), g);
+  f.dialogues.AttendreMessage("Il reste des cases solubles séquentiellement");
+  f.form->MenuInfoSequentiel->trigger();
+  f.dialogues.AttendreMessage("Il reste des cases solubles séquentiellement");
+  f.form->MenuTVP->trigger();
+  EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");  // refused: grid untouched
+  f.dialogues.AttendreMessage({});
+  f.form->MenuVerifTermine->trigger();
+}
+
+TEST(AidesFenetre, CouleursDesTuplesALEcran) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  const char* barres[] = {"123569", "135689", "1345679", "1345679"};
+  for (int n = 0; n < 4; ++n) p.Case(n).SetIgnorer(barres[n]);
+  TuplesTrouves t;
+  t.nbAffCoul = 2;
+  t.tabAffCoulChiff[0] = {4, 7};
+  t.tabAffCoulCases[0] = {0, 1, -1, -1, -1, -1, -1, -1, -1};
+  t.tabAffCoulChiff[1] = {2, 8};
+  t.tabAffCoulCases[1] = {2, 3, -1, -1, -1, -1, -1, -1, -1};
+  ListeCases ligne;
+  LesCasesDeLaLigne(0, ligne);
+  AfficherCouleurs(p, t, ligne);
+  const Reglages& r = p.reglages;
+  auto place = [&](int d) { return QRect(r.PosXChiffre[d], r.PosYChiffre[d], 10, 14); };
+  EXPECT_TRUE(Contient(f, 0, place(4), r.CouleurTuple1));   // 4 of the first tuple
+  EXPECT_TRUE(Contient(f, 0, place(8), r.CouleurHorsJeu));  // 8 belongs to the other tuple
+  EXPECT_TRUE(Contient(f, 2, place(2), r.CouleurTuple2));
+  EXPECT_TRUE(Contient(f, 2, place(8), r.CouleurTuple2));
+  EXPECT_FALSE(Contient(f, 2, place(2), r.CouleurTuple1));
+}
+
+TEST(AidesFenetre, MenuUnChiffreEnEvidence) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  p.reglages.VerifSequentiels = false;
+  p.Case(5).SetAfficher("159");
+  f.form->MenuChiffre[4]->trigger();
+  EXPECT_EQ(p.Case(5).GetCouleurs(), "010");
+  EXPECT_TRUE(Contient(f, 5, QRect(p.reglages.PosXChiffre[5], p.reglages.PosYChiffre[5], 10, 14), p.reglages.CouleurSurbrillance));
+}
+
+}  // namespace
+}  // namespace quadrillo::test
