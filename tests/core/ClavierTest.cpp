@@ -368,3 +368,21 @@ TEST(Souris, NumeroDuNomDeLImage) {
 
 }  // namespace
 }  // namespace quadrillo::test
+
+namespace quadrillo::test {
+namespace {
+
+// When every cell is a given the cursor has nowhere else to stand: its cell
+// must still not be edited.
+TEST(Clavier, UneDonneeActiveNEstJamaisModifiee) {
+  Plateau t;
+  t.p.Charger(std::string(81, 'E'));
+  t.Etat().CaseActive = 80;
+  t.Touches({K3, Bksp, Suppr, X, K5, Plus, K5});
+  EXPECT_EQ(t.Active().GetAfficher(), "5");
+  EXPECT_TRUE(t.Active().GetFixe());
+  EXPECT_TRUE(t.p.journal.entrees.empty());
+}
+
+}  // namespace
+}  // namespace quadrillo::test

@@ -178,7 +178,8 @@ TEST(MagasinIni, AllerRetourParLeFichier) {
   EXPECT_EQ(r.CheminProblemes, "/home/Zoé/Sudokus \"à moi\"\\x");
   EXPECT_EQ(r.CouleurPetit, DfltCouleurPetit);  // only the folder and files were written
   EXPECT_EQ(m.LireEntier(CleTouches, "touche4"), 308);  // names ignore case
-  EXPECT_FALSE(std::filesystem::exists(fichier.string() + ".tmp"));
+  for (const auto& e : std::filesystem::directory_iterator(fichier.parent_path()))
+    EXPECT_EQ(e.path().filename(), "reglages.ini");  // no temporary file left behind
 }
 
 TEST(MagasinIni, LignesAbimeesIgnorees) {

@@ -52,12 +52,14 @@ void Chiffre(Partie& partie, ActionsClavier& actions, std::uint16_t a, ResultatC
     e.GererPlus = false;
     e.GererMoins = false;
     TCase& c = partie.CaseActive();
+    if (c.GetFixe()) return;  // a given is never edited (only reachable when all 81 are)
     c.RevaliderChiffre(a, c.ChiffresAIgnorer());
     res.casesTouchees = {e.CaseActive};
   } else if (e.GererMoins) {
     if (zero) return;
     e.GererMoins = false;
     e.GererPlus = false;
+    if (partie.CaseActive().GetFixe()) return;
     partie.CaseActive().InvaliderChiffre(a);
     res.casesTouchees = {e.CaseActive};
   } else if (e.GererNTuples) {
@@ -71,7 +73,7 @@ void Chiffre(Partie& partie, ActionsClavier& actions, std::uint16_t a, ResultatC
     }
     if (message) res.message = *message;
   } else {
-    if (zero) return;
+    if (zero || partie.CaseActive().GetFixe()) return;
     partie.CaseActive().AddChar(a);
     e.ProblemeModifie = true;
     res.casesTouchees = {e.CaseActive};
@@ -113,6 +115,7 @@ ResultatClavier FormKeyDown(Partie& partie, const TablesTouches& tables, Actions
       break;
     case IntToucheBksp:
     case IntToucheSuppr:
+      if (partie.CaseActive().GetFixe()) break;
       partie.CaseActive().GestEffacement(a);
       res.casesTouchees = {e.CaseActive};
       break;

@@ -1,5 +1,7 @@
 #include "settings/MagasinIni.h"
 
+#include "files/FichierSur.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -237,24 +239,7 @@ bool MagasinIni::Valider() {
   if (illisible_) return false;
   std::error_code ec;
   if (fichier_.has_parent_path()) std::filesystem::create_directories(fichier_.parent_path(), ec);
-  auto temp = fichier_;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << Texte();
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, fichier_, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
+  if (EcrireFichierSur(fichier_, Texte())) return false;
   modifie_ = false;
   return true;
 }

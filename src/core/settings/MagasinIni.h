@@ -5,8 +5,8 @@
 //   CouleurGrand=dword:00008000
 //   CheminDefaut="/home/ana/Sudokus"
 // A damaged line is skipped; a file that cannot be read leaves every default
-// in force and is never overwritten. Writes reach the disk in Valider, through
-// a temporary file renamed over the old one.
+// in force and is never overwritten. Writes reach the disk in Valider, safely:
+// a failed write leaves the old file whole.
 
 #include <filesystem>
 #include <map>
