@@ -30,6 +30,13 @@ for site in "0 esudoku" "1 lesudokulobs" "2 programmetv"; do
         { printf "\\00$selecteur"; cat "$page"; } > "$corpus/$(basename "$page")"
     done
     echo "== $nom: ${secondes}s"
-    "$build/glaneur_fuzz" -max_total_time="$secondes" -max_len=16384 -timeout=10 \
-        -dict="$ici/glaneur.dict" -artifact_prefix="$build/crash-$nom-" -print_final_stats=1 "$corpus"
+    journal="$build/fuzz-$nom.log"
+    if ! "$build/glaneur_fuzz" -max_total_time="$secondes" -max_len=16384 -timeout=10 \
+        -dict="$ici/glaneur.dict" -artifact_prefix="$build/crash-$nom-" -print_final_stats=1 \
+        "$corpus" > "$journal" 2>&1; then
+        tail -n 80 "$journal"
+        echo "glaneur_fuzz: $nom failed, see $journal" >&2
+        exit 1
+    fi
+    grep -E '^stat::number_of_executed_units' "$journal" || true
 done
