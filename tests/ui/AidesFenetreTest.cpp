@@ -94,3 +94,40 @@ TEST(AidesFenetre, MenuUnChiffreEnEvidence) {
 
 }  // namespace
 }  // namespace quadrillo::test
+
+#include <QCheckBox>
+
+#include "dialogs/TForm2.h"
+
+namespace quadrillo::test {
+namespace {
+
+// The player ticks 3 and 5 ("Seuls dans leur case" is ticked already), then OK.
+TEST(AidesFenetre, PlusieursChiffresParLeDialogue) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  p.Case(1).SetAfficher("35");
+  p.Case(2).SetAfficher("356");
+  f.dialogues.AttendreDialogue(QDialog::Accepted, [](QDialog& d) {
+    auto& dialogue = static_cast<TForm2&>(d);
+    EXPECT_EQ(dialogue.Tag, HighLightPlusieurs);
+    dialogue.FormActivate();
+    for (const char* nom : {"BtCase_2", "BtCase_4"}) {
+      auto* c = d.findChild<QCheckBox*>(nom);
+      ASSERT_NE(c, nullptr) << nom;
+      c->click();
+    }
+    dialogue.BtOkClick();
+  });
+  f.form->MenuHighlightPlus->trigger();
+  EXPECT_EQ(p.Case(1).GetCouleurs(), "11");
+  EXPECT_EQ(p.Case(2).GetCouleurs(), "000");
+
+  f.dialogues.AttendreDialogue(QDialog::Rejected);  // cancelled: nothing changes
+  f.form->MenuHighlightPlus->trigger();
+  EXPECT_EQ(p.Case(1).GetCouleurs(), "11");
+}
+
+}  // namespace
+}  // namespace quadrillo::test

@@ -4,6 +4,7 @@
 #include "aids/Candidats.h"
 #include "aids/Couleurs.h"
 #include "aids/Verifications.h"
+#include "dialogs/TForm2.h"
 #include "mainwindow/TForm1.h"
 
 namespace quadrillo {
@@ -36,6 +37,12 @@ void TForm1::MenuChiffreClick(int chiffre) {
   if (partie_.CasesCreees()) Annoncer(MettreUnChiffreEnEvidence(partie_, static_cast<char>('0' + chiffre)));
 }
 
-void TForm1::MenuHighlightPlusClick() {}
+void TForm1::MenuHighlightPlusClick() {
+  if (!partie_.CasesCreees()) return;
+  TForm2 d(this);
+  d.Tag = HighLightPlusieurs;
+  if (services_.dialogues->Executer(d) != QDialog::Accepted) return;
+  MettrePlusieursChiffresEnEvidence(partie_, d.ChiffresASelectionner, d.ChiffresDoiventEtreSeuls);
+}
 
 }  // namespace quadrillo
