@@ -1,54 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
 
 #include "settings/MagasinIni.h"
 #include "settings/StockageReglages.h"
 #include "support/DossierTemporaire.h"
+#include "support/MagasinTrace.h"
 
 namespace quadrillo::test {
 namespace {
 
-// A store in memory that remembers every write, values keyed by exact name.
-class MagasinEspion : public MagasinReglages {
- public:
-  using Valeur = std::variant<std::int32_t, bool, std::string>;
-  std::map<std::string, std::map<std::string, Valeur>> cles;
-  std::vector<std::string> ecritures;
-
-  bool CleExiste(const std::string& cle) override { return cles.count(cle) > 0; }
-  bool CreerCle(const std::string& cle) override {
-    cles[cle];
-    return true;
-  }
-  bool ValeurExiste(const std::string& cle, const std::string& nom) override {
-    return CleExiste(cle) && cles[cle].count(nom) > 0;
-  }
-  template <typename T>
-  std::optional<T> Lire(const std::string& cle, const std::string& nom) {
-    if (!ValeurExiste(cle, nom)) return std::nullopt;
-    if (auto* v = std::get_if<T>(&cles[cle][nom])) return *v;
-    return std::nullopt;
-  }
-  std::optional<std::int32_t> LireEntier(const std::string& c, const std::string& n) override {
-    return Lire<std::int32_t>(c, n);
-  }
-  std::optional<bool> LireBooleen(const std::string& c, const std::string& n) override { return Lire<bool>(c, n); }
-  std::optional<std::string> LireChaine(const std::string& c, const std::string& n) override {
-    return Lire<std::string>(c, n);
-  }
-  bool Ecrire(const std::string& cle, const std::string& nom, Valeur v) {
-    if (!CleExiste(cle)) return false;
-    cles[cle][nom] = std::move(v);
-    ecritures.push_back(nom);
-    return true;
-  }
-  bool EcrireEntier(const std::string& c, const std::string& n, std::int32_t v) override { return Ecrire(c, n, v); }
-  bool EcrireBooleen(const std::string& c, const std::string& n, bool v) override { return Ecrire(c, n, v); }
-  bool EcrireChaine(const std::string& c, const std::string& n, const std::string& v) override {
-    return Ecrire(c, n, v);
-  }
+// A store in memory that has never been written: no key at all.
+struct MagasinEspion : MagasinTrace {
+  MagasinEspion() { cles.clear(); }
 };
 
 TEST(CreerRegistre, PremierUsageEcritToutesLesValeursParDefaut) {
