@@ -71,6 +71,25 @@ class TForm1 : public QMainWindow {
   bool OuvrirFichier();
   bool EnregistrerFichier();
   void ActiverMenusProbleme(bool actifs);
+  // Asks the player for a new problem file name, NomPropose offered when not
+  // empty; true when one was chosen: the file-name state, CheminProblemes and
+  // the caption then name it. Nothing changes when the dialog is cancelled.
+  bool DemanderNomFichier(const std::string& NomPropose);
+
+ private:
+  // The save itself: nothing when it was refused, abandoned or failed (the
+  // player has been told), 0 when the problem file was written, n when
+  // snapshot n was.
+  std::optional<int> Enregistrer();
+  // The question before a modified grid is replaced; true to go on. "Oui"
+  // goes on only once the grid is saved.
+  bool QuestionAvantDeQuitter();
+  // Opens the problem file; on failure the file names stay as they were.
+  bool OuvrirProbleme(const std::string& chemin);
+  std::filesystem::path DossierDuProbleme() const;
+  void AfficherNbInstantanes();
+
+ public:
   // --- end of file commands ---
 
   void MenuImpressionTelQuelClick() {}

@@ -2,11 +2,66 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
+#include "aids/Verifications.h"
+#include "dialogs/TForm2.h"
+#include "files/CheminTexte.h"
+#include "files/CommandesFichiers.h"
 #include "files/FichierProbleme.h"
+#include "files/Instantanes.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/TextesFichiers.h"
 
 namespace quadrillo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString Oui = QStringLiteral("Oui");
+const QString Non = QStringLiteral("Non");
+const QString Annuler = QStringLiteral("Annuler");
+const QString FiltreSudoku = QStringLiteral("Fichiers sudoku (*.sdq)");
+const QString messFichierNonTrouve = QStringLiteral("Fichier non trouvé");
+const QString messMaxInstantanes = QStringLiteral("Nombre maxi d'instantanés atteint");
+const QString messNonEnregistre = QStringLiteral("Le problème n'a pas été enregistré");
+
+// File names are held as UTF-8 text; these cross to and from Qt without
+// losing an accent on any platform.
+std::string TexteDeQt(const QString& s) { return TexteDeChemin(VersChemin(s)); }
+
+std::optional<fs::path> Chemin(const std::string& texte) {
+  try {
+    return CheminDeTexte(texte);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+QString QtDeTexte(const std::string& texte) {
+  const auto p = Chemin(texte);
+  return p ? DeChemin(*p) : QString::fromStdString(texte);
+}
+
+// A name the platform cannot convert is reported as the system would.
+ErreurES NomInconvertible() { return ErreurDe(std::make_error_code(std::errc::illegal_byte_sequence)); }
+
+QString Texte(const ErreurES& erreur) { return QString::fromStdString(erreur.texte); }
+
+bool EstUnFichier(const std::string& texte) {
+  const auto p = Chemin(texte);
+  std::error_code ec;
+  return p && fs::is_regular_file(*p, ec);
+}
+
+// The file-name state a command restores when it ends without its file.
+struct NomsDuProbleme {
+  std::string NomFichierDeBase, NomFichierATraiter, NomProbleme, CheminProblemes;
+  QString titre;
+};
+
+}  // namespace
 
 void TForm1::ActiverMenusProbleme(bool actifs) {
   MenuEdition->menuAction()->setEnabled(actifs);
@@ -14,16 +69,20 @@ void TForm1::ActiverMenusProbleme(bool actifs) {
   MenuReprise->menuAction()->setEnabled(actifs);
 }
 
-
 bool TForm1::OuvrirFichier() {
   const ResultatFichier r = quadrillo::OuvrirFichier(partie_, *services_.magasin);
   if (!r.Reussi()) {
-    services_.dialogues->Message(QString::fromStdString(r.erreur.texte));
+    services_.dialogues->Message(Texte(r.erreur));
     return false;
   }
+  // A file read ends any correction: its next save is a snapshot again.
+  partie_.etat.CorrectionDemandee = false;
   if (r.activerMenus) ActiverMenusProbleme(true);
   if (r.titre) setWindowTitle(QString::fromStdString(*r.titre));
-  if (r.nbInstantanes) CptSdqi->setText(QString::number(*r.nbInstantanes));
+  if (r.nbInstantanes) {
+    CptSdqi->setText(QString::number(*r.nbInstantanes));
+    CptSdqi->adjustSize();
+  }
   if (r.fichiersRecentsChanges) AfficherMRU();
   return true;
 }
@@ -31,7 +90,7 @@ bool TForm1::OuvrirFichier() {
 bool TForm1::EnregistrerFichier() {
   const ResultatFichier r = quadrillo::EnregistrerFichier(partie_, *services_.magasin);
   if (!r.Reussi()) {
-    services_.dialogues->Message(QString::fromStdString(r.erreur.texte));
+    services_.dialogues->Message(Texte(r.erreur));
     return false;
   }
   if (r.activerMenus) ActiverMenusProbleme(true);
@@ -39,15 +98,347 @@ bool TForm1::EnregistrerFichier() {
   return true;
 }
 
-void TForm1::MenuNouveauClick() {}
-void TForm1::MenuOuvrirClick() {}
-void TForm1::MenuEnregistrerClick() {}
-void TForm1::MenuCorrigerClick() {}
-void TForm1::MenuEnregSousClick() {}
-void TForm1::MenuCommentaireClick() {}
-void TForm1::MenuMRUClick(int) {}
-void TForm1::MenuCreerInstantaneClick() {}
-void TForm1::MenuOuvrirInstantaneClick() {}
-void TForm1::MenuSupprInstantaneClick() {}
+fs::path TForm1::DossierDuProbleme() const {
+  const auto p = Chemin(partie_.etat.NomFichierDeBase);
+  const fs::path dossier = p ? p->parent_path() : fs::path();
+  return dossier.empty() ? fs::path(".") : dossier;
+}
+
+void TForm1::AfficherNbInstantanes() {
+  const EtatProgramme& e = partie_.etat;
+  const int n = e.NomProbleme.empty() ? 0 : CompterInstantanes(DossierDuProbleme(), e.NomProbleme);
+  CptSdqi->setText(QString::number(n));
+  CptSdqi->adjustSize();
+}
+
+bool TForm1::QuestionAvantDeQuitter() {
+  if (!partie_.etat.ProblemeModifie) return true;
+  switch (services_.dialogues->Question(QStringLiteral("Le problème a été modifié"),
+                                        QStringLiteral("Voulez-vous enregistrer les modifications ?"),
+                                        {Oui, Non, Annuler})) {
+    case 0:
+      // A save that did not happen must not cost the player the grid.
+      return Enregistrer().has_value();
+    case 1:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TForm1::DemanderNomFichier(const std::string& NomPropose) {
+  const fs::path dossier = DossierProblemes(partie_.etat.DossierDocuments);
+  QString depart = DeChemin(dossier / "");
+  if (!NomPropose.empty()) {
+    if (const auto nom = Chemin(NomPropose)) depart = DeChemin(dossier / *nom);
+  }
+  std::string chemin;
+  for (;;) {
+    const QString titre = QStringLiteral("Enregistrer la grille sous :");
+    const QString choisi = services_.dialogues->FichierAEnregistrer(titre, depart, FiltreSudoku);
+    if (choisi.isEmpty()) return false;
+    chemin = AvecExtensionParDefaut(TexteDeQt(choisi), ExtProbleme);
+    const auto p = Chemin(chemin);
+    std::error_code ec;
+    if (!p || !fs::exists(fs::symlink_status(*p, ec))) break;
+    // Only a plain "Oui" overwrites: a box closed without an answer asks again.
+    if (services_.dialogues->Question(QStringLiteral("Un fichier de ce nom existe déjà"),
+                                      QStringLiteral("Voulez-vous l'écraser ?"), {Oui, Non}) == 0)
+      break;
+  }
+  EtatProgramme& e = partie_.etat;
+  e.NomFichierDeBase = chemin;
+  e.NomFichierATraiter = chemin;
+  e.NomProbleme = ExtractNomProbleme(chemin);
+  if (const auto p = Chemin(chemin)) partie_.reglages.CheminProblemes = DossierDe(*p);
+  setWindowTitle(QString::fromStdString(PrefixeTitre + e.NomProbleme));
+  return true;
+}
+
+bool TForm1::OuvrirProbleme(const std::string& chemin) {
+  EtatProgramme& e = partie_.etat;
+  const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme, {}, {}};
+  e.NomFichierDeBase = chemin;
+  e.NomFichierATraiter = chemin;
+  e.NomProbleme = ExtractNomProbleme(chemin);
+  if (OuvrirFichier()) return true;
+  e.NomFichierDeBase = avant.NomFichierDeBase;
+  e.NomFichierATraiter = avant.NomFichierATraiter;
+  e.NomProbleme = avant.NomProbleme;
+  return false;
+}
+
+void TForm1::MenuNouveauClick() {
+  if (!partie_.CasesCreees() || !QuestionAvantDeQuitter()) return;
+  EtatProgramme& e = partie_.etat;
+  e.NomFichierDeBase.clear();
+  e.NomFichierATraiter.clear();
+  e.NomProbleme.clear();
+  e.MemoireMemo.clear();
+  e.CorrectionDemandee = false;
+  setWindowTitle(QStringLiteral("Quadrillo"));
+  ActiverMenusProbleme(false);
+  journal_.Vider();
+  partie_.CaseActive().Set_Cursor(false);
+  for (int n = 0; n < 81; ++n) {
+    TCase& c = partie_.Case(n);
+    c.SetIgnorer("");
+    c.SetFixe(false);
+    c.SetAfficher("");
+    c.fonctionAfficher();
+  }
+  CptSdqi->setText(QStringLiteral("0"));
+  CptSdqi->adjustSize();
+  e.CaseActive = 0;
+  partie_.Case(0).Set_Coordonnees(0, 0);
+  partie_.Case(0).Set_Cursor(true);
+  e.ProblemeModifie = false;
+}
+
+void TForm1::MenuOuvrirClick() {
+  if (!partie_.CasesCreees() || !QuestionAvantDeQuitter()) return;
+  EtatProgramme& e = partie_.etat;
+  std::string chemin;
+  if (!e.LigneCommande.empty()) {
+    // Opened once, at start: every later opening asks.
+    chemin = e.LigneCommande;
+    e.LigneCommande.clear();
+    if (const auto p = Chemin(chemin)) {
+      std::error_code ec;
+      const fs::path absolu = fs::absolute(*p, ec);
+      if (!ec) chemin = TexteDeChemin(absolu);
+    }
+  } else {
+    const std::string& dernier = partie_.reglages.CheminProblemes;
+    const QString dossier =
+          dernier.empty() ? DeChemin(DossierProblemes(e.DossierDocuments) / "") : QtDeTexte(dernier);
+    const QString choisi = services_.dialogues->FichierAOuvrir(QString(), dossier, FiltreSudoku);
+    if (choisi.isEmpty()) return;
+    chemin = TexteDeQt(choisi);
+    if (!EstUnFichier(chemin)) {
+      services_.dialogues->Message(messFichierNonTrouve);
+      return;
+    }
+  }
+  OuvrirProbleme(chemin);
+}
+
+std::optional<int> TForm1::Enregistrer() {
+  if (!partie_.CasesCreees()) return std::nullopt;
+  EtatProgramme& e = partie_.etat;
+  if (e.NomFichierDeBase.empty() || e.CorrectionDemandee) {
+    if (const auto refus = CntlAvantEnregistrement(partie_)) {
+      services_.dialogues->Message(QString::fromStdString(*refus));
+      return std::nullopt;
+    }
+    const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme,
+                               partie_.reglages.CheminProblemes, windowTitle()};
+    if (e.NomFichierDeBase.empty() && !DemanderNomFichier({})) return std::nullopt;
+    e.NomFichierATraiter = e.NomFichierDeBase;
+
+    std::array<bool, 81> fixes{};
+    partie_.CaseActive().Set_Cursor(false);
+    for (int n = 0; n < 81; ++n) {
+      TCase& c = partie_.Case(n);
+      fixes[n] = c.GetFixe();
+      c.SetFixe(c.GetAfficher().size() == 1);
+      c.fonctionAfficher();
+    }
+    if (!EnregistrerFichier()) {
+      // Nothing was written: the grid and the names go back to entry or correction.
+      for (int n = 0; n < 81; ++n) {
+        partie_.Case(n).SetFixe(fixes[n]);
+        partie_.Case(n).fonctionAfficher();
+      }
+      partie_.CaseActive().Set_Cursor(true);
+      e.NomFichierDeBase = avant.NomFichierDeBase;
+      e.NomFichierATraiter = avant.NomFichierATraiter;
+      e.NomProbleme = avant.NomProbleme;
+      partie_.reglages.CheminProblemes = avant.CheminProblemes;
+      setWindowTitle(avant.titre);
+      return std::nullopt;
+    }
+    // The comment in memory (typed before this first save, or kept through a
+    // correction) goes with the problem file.
+    if (!e.MemoireMemo.empty()) {
+      if (const auto p = Chemin(e.NomFichierDeBase)) {
+        if (auto erreur = EcrireCommentaire(*p, e.MemoireMemo))
+          services_.dialogues->Message(Texte(erreur));
+      }
+    }
+    AfficherNbInstantanes();
+    return 0;
+  }
+
+  const auto numero = NumeroNouvelInstantane(DossierDuProbleme(), e.NomProbleme);
+  if (!numero) {
+    services_.dialogues->Message(messMaxInstantanes);
+    return std::nullopt;
+  }
+  const auto nom = Chemin(NomInstantane(e.NomProbleme, *numero));
+  if (!nom) {
+    services_.dialogues->Message(Texte(NomInconvertible()));
+    return std::nullopt;
+  }
+  const std::string traiterAvant = e.NomFichierATraiter;
+  e.NomFichierATraiter = TexteDeChemin(DossierDuProbleme() / *nom);
+  if (!EnregistrerFichier()) {
+    e.NomFichierATraiter = traiterAvant;
+    return std::nullopt;
+  }
+  AfficherNbInstantanes();
+  return *numero;
+}
+
+void TForm1::MenuEnregistrerClick() {
+  const bool fait = Enregistrer().has_value();
+  EtatProgramme& e = partie_.etat;
+  if (!e.FermetureDemandee) return;
+  // An abandoned save ends the close request too: a later save must not close the window.
+  e.FermetureDemandee = false;
+  // NOTE: called from inside the close request, where Qt ignores a nested close().
+  if (fait) QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TForm1::MenuCorrigerClick() {
+  if (!partie_.CasesCreees()) return;
+  EtatProgramme& e = partie_.etat;
+  if (e.NomFichierDeBase.empty()) {
+    services_.dialogues->Message(messNonEnregistre);
+    return;
+  }
+  // Correcting again would clear the givens being typed: they are not givens yet.
+  if (e.CorrectionDemandee) return;
+  e.CorrectionDemandee = true;
+  SupprimerTousLesInstantanes(DossierDuProbleme(), e.NomProbleme);
+  partie_.CaseActive().Set_Cursor(false);
+  for (int n = 0; n < 81; ++n) {
+    TCase& c = partie_.Case(n);
+    if (c.GetFixe()) {
+      c.SetFixe(false);
+    } else {
+      c.SetIgnorer("");
+      c.SetAfficher("");
+    }
+    c.fonctionAfficher();
+  }
+  e.ProblemeModifie = false;
+  e.NomFichierATraiter = e.NomFichierDeBase;
+  ActiverMenusProbleme(false);
+  partie_.CaseActive().Set_Coordonnees(0, 0);
+  partie_.CaseActive().Set_Cursor(true);
+  AfficherNbInstantanes();
+}
+
+void TForm1::MenuEnregSousClick() {
+  EtatProgramme& e = partie_.etat;
+  if (e.NomFichierDeBase.empty()) {
+    services_.dialogues->Message(messNonEnregistre);
+    return;
+  }
+  const bool supprimer = services_.dialogues->Question(QStringLiteral("Renommage du problème"),
+                                                       QStringLiteral("Renommer avec suppression de l'ancien ?"),
+                                                       {Oui, Non}) == 0;
+  const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme,
+                             partie_.reglages.CheminProblemes, windowTitle()};
+  if (!DemanderNomFichier({})) return;
+  const auto ancien = Chemin(avant.NomFichierDeBase);
+  const auto nouveau = Chemin(e.NomFichierDeBase);
+  ErreurES erreur;
+  if (ancien && nouveau)
+    erreur = RenommerProbleme(*ancien, ExtractNomProbleme(avant.NomFichierDeBase), *nouveau, e.NomProbleme, supprimer);
+  else
+    erreur = NomInconvertible();
+  if (erreur) {
+    // The problem file was not copied: the problem stays under its old name.
+    services_.dialogues->Message(Texte(erreur));
+    e.NomFichierDeBase = avant.NomFichierDeBase;
+    e.NomFichierATraiter = avant.NomFichierATraiter;
+    e.NomProbleme = avant.NomProbleme;
+    partie_.reglages.CheminProblemes = avant.CheminProblemes;
+    setWindowTitle(avant.titre);
+    return;
+  }
+  AfficherNbInstantanes();
+}
+
+void TForm1::MenuCommentaireClick() {
+  EtatProgramme& e = partie_.etat;
+  TForm2 dialogue(this);
+  dialogue.Tag = Commentaire;
+  dialogue.SetMemo(QString::fromStdString(e.MemoireMemo));
+  if (services_.dialogues->Executer(dialogue) != QDialog::Accepted) return;
+  e.MemoireMemo = dialogue.GetMemo().toStdString();
+  // Without a problem file the comment waits in memory for the first save.
+  if (e.MemoireMemo.empty() || e.NomFichierDeBase.empty()) return;
+  const auto p = Chemin(e.NomFichierDeBase);
+  const ErreurES erreur = p ? EcrireCommentaire(*p, e.MemoireMemo) : NomInconvertible();
+  if (erreur) services_.dialogues->Message(Texte(erreur));
+}
+
+void TForm1::MenuMRUClick(int k) {
+  if (!partie_.CasesCreees() || k < 0 || k >= NbMRU) return;
+  // Taken before the question: saving a new problem moves the list.
+  const std::string chemin = partie_.reglages.MRU[k];
+  if (!EstUnFichier(chemin)) {
+    services_.dialogues->Message(messFichierNonTrouve);
+    return;
+  }
+  if (!QuestionAvantDeQuitter()) return;
+  OuvrirProbleme(chemin);
+}
+
+void TForm1::MenuCreerInstantaneClick() {
+  if (!partie_.CasesCreees()) return;
+  const EtatProgramme& e = partie_.etat;
+  if (e.NomProbleme.empty()) {
+    services_.dialogues->Message(messNonEnregistre);
+    return;
+  }
+  if (!NumeroNouvelInstantane(DossierDuProbleme(), e.NomProbleme)) {
+    services_.dialogues->Message(messMaxInstantanes);
+    return;
+  }
+  const auto numero = Enregistrer();
+  if (numero && *numero > 0) services_.dialogues->Message(QStringLiteral("Le cliché a pris le n° %1").arg(*numero));
+}
+
+void TForm1::MenuOuvrirInstantaneClick() {
+  if (!partie_.CasesCreees()) return;
+  EtatProgramme& e = partie_.etat;
+  if (e.NomProbleme.empty()) {
+    services_.dialogues->Message(messNonEnregistre);
+    return;
+  }
+  if (!QuestionAvantDeQuitter()) return;
+  TForm2 dialogue(this);
+  dialogue.Tag = ChoixInstantane;
+  dialogue.SetNomProbleme(QString::fromStdString(e.NomProbleme));
+  dialogue.SetFichierDeBase(QtDeTexte(e.NomFichierDeBase));
+  if (services_.dialogues->Executer(dialogue) != QDialog::Accepted) return;
+  const QString nom = dialogue.GetFichierAOuvrir();
+  if (nom.isEmpty()) return;
+  const std::string traiterAvant = e.NomFichierATraiter;
+  e.NomFichierATraiter = TexteDeChemin(DossierDuProbleme() / VersChemin(nom + QString::fromLatin1(ExtInstantane)));
+  if (!OuvrirFichier()) e.NomFichierATraiter = traiterAvant;
+}
+
+void TForm1::MenuSupprInstantaneClick() {
+  const EtatProgramme& e = partie_.etat;
+  if (e.NomProbleme.empty()) {
+    services_.dialogues->Message(messNonEnregistre);
+    return;
+  }
+  TForm2 dialogue(this);
+  dialogue.Tag = SupprInstantane;
+  dialogue.SetNomProbleme(QString::fromStdString(e.NomProbleme));
+  dialogue.SetFichierDeBase(QtDeTexte(e.NomFichierDeBase));
+  if (services_.dialogues->Executer(dialogue) != QDialog::Accepted) return;
+  std::vector<std::string> noms;
+  for (const QString& nom : dialogue.FicsASuppr) noms.push_back(TexteDeQt(nom));
+  const ErreurES erreur = SupprimerInstantanes(DossierDuProbleme(), e.NomProbleme, noms);
+  AfficherNbInstantanes();
+  if (erreur) services_.dialogues->Message(Texte(erreur));
+}
 
 }  // namespace quadrillo
