@@ -29,6 +29,15 @@ TEST(TexteAvecCommentaire, QuatreVingtUnLignesPuisLeCommentaireEtUneFin) {
   EXPECT_EQ(TexteAvecCommentaire(court, "été\r\n"), attendu + "été\r\n\r\n");
 }
 
+TEST(TexteAvecCommentaire, RelireEtReecrireNAllongePasLeCommentaire) {
+  std::string grille;
+  for (int n = 0; n < 81; ++n) grille += "\r\n";
+  const std::string une = TexteAvecCommentaire(grille, "un\r\n");
+  // Read back, the comment holds the empty line after it; written again, the file stays the same.
+  EXPECT_EQ(TexteAvecCommentaire(une, "un\r\n\r\n"), une);
+  EXPECT_EQ(TexteAvecCommentaire(grille, "\r\n\r\n"), grille + "\r\n");
+}
+
 TEST(EcrireCommentaire, RecritLeFichierOctetPourOctet) {
   DossierTemporaire t;
   const fs::path pb = t.chemin / CheminDeTexte("Défi.sdq");

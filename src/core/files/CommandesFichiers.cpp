@@ -36,6 +36,9 @@ std::string TexteAvecCommentaire(std::string_view fichier, std::string_view comm
     if (n < lignes.size()) texte += lignes[n];
     texte += FinDeLigne;
   }
+  // A comment read back ends with the empty line its last write added: drop
+  // trailing empty lines, or every rewrite would make the comment one longer.
+  while (commentaire == "\r\n" || commentaire.ends_with("\r\n\r\n")) commentaire.remove_suffix(2);
   texte += commentaire;
   texte += FinDeLigne;
   return texte;

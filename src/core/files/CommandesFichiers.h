@@ -16,8 +16,8 @@
 namespace quadrillo {
 
 // The problem file as the comment command leaves it: its first 81 lines (the
-// missing ones empty), each ended by CR LF, then the comment as it stands and
-// one more CR LF.
+// missing ones empty), each ended by CR LF, then the comment without its
+// trailing empty lines and one more CR LF.
 std::string TexteAvecCommentaire(std::string_view fichier, std::string_view commentaire);
 
 // Rewrites the problem file that way, safely: a file that cannot be read or

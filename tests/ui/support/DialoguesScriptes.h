@@ -51,6 +51,8 @@ class DialoguesScriptes : public Dialogues {
 
   // Every text shown, in order ("titre|texte" for questions).
   QStringList montres;
+  // Every file dialog shown, as "titre|dossier|filtre".
+  QStringList dialoguesFichiers;
 
   void Message(const QString& texte) override {
     montres << texte;
@@ -61,11 +63,13 @@ class DialoguesScriptes : public Dialogues {
     auto a = Prendre(Genre::Question, titre);
     return a ? a->reponse : -1;
   }
-  QString FichierAOuvrir(const QString& titre, const QString&, const QString&) override {
+  QString FichierAOuvrir(const QString& titre, const QString& dossier, const QString& filtre) override {
+    dialoguesFichiers << titre + '|' + dossier + '|' + filtre;
     auto a = Prendre(Genre::Ouvrir, titre);
     return a ? a->fichier : QString();
   }
-  QString FichierAEnregistrer(const QString& titre, const QString&, const QString&) override {
+  QString FichierAEnregistrer(const QString& titre, const QString& dossier, const QString& filtre) override {
+    dialoguesFichiers << titre + '|' + dossier + '|' + filtre;
     auto a = Prendre(Genre::Enregistrer, titre);
     return a ? a->fichier : QString();
   }
