@@ -6,16 +6,6 @@
 namespace quadrillo::test {
 namespace {
 
-// Whether the colour shows somewhere in a box of a cell's picture.
-bool Contient(FenetreDeTest& f, int n, QRect zone, TCouleur couleur) {
-  const QImage& im = f.Image(n)->Image();
-  const qreal r = im.devicePixelRatio();
-  const QColor c = ImageQt::VersQColor(couleur);
-  for (int y = zone.top(); y <= zone.bottom(); ++y)
-    for (int x = zone.left(); x <= zone.right(); ++x)
-      if (im.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r)) == c) return true;
-  return false;
-}
 
 void Charger(Partie& p, const std::string& grille) {
   for (int n = 0; n < 81; ++n) {
@@ -39,7 +29,7 @@ TEST(AidesFenetre, EvidentsJusquAuBoutPuisMessage) {
   f.form->MenuEvident->trigger();
   EXPECT_EQ(f.form->Modele().Case(40).GetAfficher(), std::string(1, kSolution[40]));
   EXPECT_EQ(f.form->Modele().Case(80).GetAfficher(), std::string(1, kSolution[80]));
-  EXPECT_TRUE(Contient(f, 80, QRect(14, 2, 24, 40), DfltCouleurGrand));
+  EXPECT_TRUE(f.Contient(80, QRect(14, 2, 24, 40), DfltCouleurGrand));
 }
 
 TEST(AidesFenetre, VerifFinDePartieEtSequentiels) {
@@ -74,11 +64,11 @@ TEST(AidesFenetre, CouleursDesTuplesALEcran) {
   AfficherCouleurs(p, t, ligne);
   const Reglages& r = p.reglages;
   auto place = [&](int d) { return QRect(r.PosXChiffre[d], r.PosYChiffre[d], 10, 14); };
-  EXPECT_TRUE(Contient(f, 0, place(4), r.CouleurTuple1));   // 4 of the first tuple
-  EXPECT_TRUE(Contient(f, 0, place(8), r.CouleurHorsJeu));  // 8 belongs to the other tuple
-  EXPECT_TRUE(Contient(f, 2, place(2), r.CouleurTuple2));
-  EXPECT_TRUE(Contient(f, 2, place(8), r.CouleurTuple2));
-  EXPECT_FALSE(Contient(f, 2, place(2), r.CouleurTuple1));
+  EXPECT_TRUE(f.Contient(0, place(4), r.CouleurTuple1));   // 4 of the first tuple
+  EXPECT_TRUE(f.Contient(0, place(8), r.CouleurHorsJeu));  // 8 belongs to the other tuple
+  EXPECT_TRUE(f.Contient(2, place(2), r.CouleurTuple2));
+  EXPECT_TRUE(f.Contient(2, place(8), r.CouleurTuple2));
+  EXPECT_FALSE(f.Contient(2, place(2), r.CouleurTuple1));
 }
 
 TEST(AidesFenetre, MenuUnChiffreEnEvidence) {
@@ -89,7 +79,7 @@ TEST(AidesFenetre, MenuUnChiffreEnEvidence) {
   p.Case(5).SetAfficher("159");
   f.form->MenuChiffre[4]->trigger();
   EXPECT_EQ(p.Case(5).GetCouleurs(), "010");
-  EXPECT_TRUE(Contient(f, 5, QRect(p.reglages.PosXChiffre[5], p.reglages.PosYChiffre[5], 10, 14), p.reglages.CouleurSurbrillance));
+  EXPECT_TRUE(f.Contient(5, QRect(p.reglages.PosXChiffre[5], p.reglages.PosYChiffre[5], 10, 14), p.reglages.CouleurSurbrillance));
 }
 
 }  // namespace

@@ -19,15 +19,6 @@ const QString kFermeture = QStringLiteral("Fermeture du problème");
 const QString kNonTrouve = QStringLiteral("Fichier non trouvé");
 constexpr int kOui = 0, kNon = 1, kAnnuler = 2;
 
-bool Contient(FenetreDeTest& f, int n, QRect zone, TCouleur couleur) {
-  const QImage& im = f.Image(n)->Image();
-  const qreal r = im.devicePixelRatio();
-  const QColor c = ImageQt::VersQColor(couleur);
-  for (int y = zone.top(); y <= zone.bottom(); ++y)
-    for (int x = zone.left(); x <= zone.right(); ++x)
-      if (im.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r)) == c) return true;
-  return false;
-}
 const QRect kGrandChiffre(14, 2, 24, 40);
 
 // The walk of a new player through every file command, files read back whole.
@@ -48,8 +39,8 @@ TEST(FichiersFenetre, ParcoursDuJoueur) {
   EXPECT_TRUE(f.MenusActifs());
   EXPECT_FALSE(f.E().ProblemeModifie);
   EXPECT_TRUE(p.Case(40).GetFixe());
-  EXPECT_TRUE(Contient(f, 40, kGrandChiffre, DfltCouleurFixe));
-  EXPECT_FALSE(Contient(f, 40, kGrandChiffre, DfltCouleurGrand));
+  EXPECT_TRUE(f.Contient(40, kGrandChiffre, DfltCouleurFixe));
+  EXPECT_FALSE(f.Contient(40, kGrandChiffre, DfltCouleurGrand));
   EXPECT_EQ(p.etat.CaseActive, 1);  // the first cell that is not a given
 
   for (int i = 1; i <= 3; ++i) {

@@ -174,23 +174,15 @@ TEST(TForm1Dessin, ChiffresDansLeursCouleurs) {
   Partie& p = f.form->Modele();
   TCase& c = p.Case(30);
   c.AddChar('8');
-  // Somewhere in the big digit's box the digit colour shows.
-  auto contient = [&](int n, QRect zone, QColor couleur) {
-    const QImage& im = f.Image(n)->Image();
-    const qreal r = im.devicePixelRatio();
-    for (int y = zone.top(); y <= zone.bottom(); ++y)
-      for (int x = zone.left(); x <= zone.right(); ++x)
-        if (im.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r)) == couleur) return true;
-    return false;
-  };
-  EXPECT_TRUE(contient(30, QRect(14, 2, 24, 40), ImageQt::VersQColor(DfltCouleurGrand)));
+
+  EXPECT_TRUE(f.Contient(30, QRect(14, 2, 24, 40), DfltCouleurGrand));
   c.AddChar('3');
-  EXPECT_TRUE(contient(30, QRect(35, 2, 12, 16), ImageQt::VersQColor(DfltCouleurPetit)));  // 3 top right
-  EXPECT_TRUE(contient(30, QRect(20, 36, 12, 16), ImageQt::VersQColor(DfltCouleurPetit)));  // 8 bottom middle
-  EXPECT_FALSE(contient(30, QRect(5, 2, 10, 14), ImageQt::VersQColor(DfltCouleurPetit)));   // no 1
+  EXPECT_TRUE(f.Contient(30, QRect(35, 2, 12, 16), DfltCouleurPetit));  // 3 top right
+  EXPECT_TRUE(f.Contient(30, QRect(20, 36, 12, 16), DfltCouleurPetit));  // 8 bottom middle
+  EXPECT_FALSE(f.Contient(30, QRect(5, 2, 10, 14), DfltCouleurPetit));   // no 1
   EXPECT_EQ(f.Pixel(30, 46, 5), QColor(Qt::black));  // bar right of the slot of 3
   c.InvaliderChiffre('3');
-  EXPECT_FALSE(contient(30, QRect(35, 2, 12, 16), ImageQt::VersQColor(DfltCouleurPetit)));
+  EXPECT_FALSE(f.Contient(30, QRect(35, 2, 12, 16), DfltCouleurPetit));
 }
 
 TEST(TForm1Fermeture, QuestionSeulementSiModifie) {

@@ -53,6 +53,16 @@ struct FenetreDeTest {
     const qreal r = im.devicePixelRatio();
     return im.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r));
   }
+  // Whether the colour shows somewhere in a box of cell n's picture.
+  bool Contient(int n, QRect zone, TCouleur couleur) {
+    const QImage& im = Image(n)->Image();
+    const qreal r = im.devicePixelRatio();
+    const QColor c = ImageQt::VersQColor(couleur);
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+      for (int x = zone.left(); x <= zone.right(); ++x)
+        if (im.pixelColor(static_cast<int>(x * r), static_cast<int>(y * r)) == c) return true;
+    return false;
+  }
   void Cliquer(int n, int x, int y) { QTest::mouseClick(Image(n), Qt::LeftButton, {}, QPoint(x, y)); }
 
   std::filesystem::path programme() const { return dossier.chemin / "programme"; }
