@@ -9,6 +9,8 @@ PAQUETS=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
+  # the program's pictures and the guide's screenshots (scripts/dessiner_images.sh, scripts/captures_guide.sh)
+  librsvg2-bin imagemagick xvfb xdotool
 )
 
 manquants=()
