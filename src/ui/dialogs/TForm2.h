@@ -68,6 +68,9 @@ class TForm2 : public QDialog {
   bool FormCloseQuery();
   void Timer1Timer();
 
+  // The About box's version line: "Version : ", the version, " du " and the date.
+  static QString LigneVersion();
+
   void setVisible(bool visible) override;
   void reject() override;
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <memory>
 
@@ -18,6 +19,10 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quadrillo"));
+  QIcon icone;
+  for (int taille : {16, 24, 32, 48, 64, 128, 256})
+    icone.addFile(QStringLiteral(":/icones/quadrillo-%1.png").arg(taille), QSize(taille, taille));
+  QApplication::setWindowIcon(icone);
 
   quadrillo::DialoguesQt dialogues;
 #ifdef Q_OS_WIN
