@@ -111,11 +111,17 @@ class TForm1 : public QMainWindow {
   void NTuples(int sens);
   // Shows the text an aid handed back, if any.
   void Annoncer(const std::optional<std::string>& message);
-  void MenuModeEmploiClick() {}
+  void MenuModeEmploiClick();
   void MenuConfigClavierClick() {}
   void MenuParametresClick() {}
   void MenuTelechargerClick() {}
-  void MenuAproposClick() {}
+  void MenuAproposClick();
+  // --- Help (TForm1Aide.cpp) ---
+  // The folder of the guide shipped with the program, and the address
+  // "Mode d'emploi" opens: the build's help address, or that guide.
+  QString DossierModeEmploi() const;
+  QUrl AdresseModeEmploi() const;
+  // --- end of help ---
 
   // Shows the recent files of the settings as the six items.
   void AfficherMRU();

@@ -97,6 +97,7 @@ void TForm1::CreerMenus() {
 
   MenuAide = MenuPrincipal(barre, "MenuAide", QStringLiteral("Aide"));
   MenuModeEmploi = Item(MenuAide, "MenuModeEmploi", QStringLiteral("Mode d'emploi"), [this] { MenuModeEmploiClick(); });
+  MenuModeEmploi->setShortcut(QKeySequence(Qt::Key_F1));
   MenuConfigClavier = Item(MenuAide, "MenuConfigClavier", QStringLiteral("Configurer Clavier"), [this] { MenuConfigClavierClick(); });
   MenuParametres = Item(MenuAide, "MenuParametres", QStringLiteral("Préférences"), [this] { MenuParametresClick(); });
   MenuTelecharger = Item(MenuAide, "MenuTelecharger", QStringLiteral("Télécharger des grilles"), [this] { MenuTelechargerClick(); });

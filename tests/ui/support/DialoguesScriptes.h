@@ -44,6 +44,11 @@ class DialoguesScriptes : public Dialogues {
     attentes_.push_back({Genre::Enregistrer, {}, 0, fichier, {}});
     return *this;
   }
+  // reussite: what the platform's opener answers.
+  DialoguesScriptes& AttendreAdresse(const QString& adresse, bool reussite = true) {
+    attentes_.push_back({Genre::Adresse, adresse, reussite ? 1 : 0, {}, {}});
+    return *this;
+  }
   DialoguesScriptes& AttendreDialogue(int resultat, std::function<void(QDialog&)> action = {}) {
     attentes_.push_back({Genre::Dialogue, {}, resultat, {}, std::move(action)});
     return *this;
@@ -53,6 +58,8 @@ class DialoguesScriptes : public Dialogues {
   QStringList montres;
   // Every file dialog shown, as "titre|dossier|filtre".
   QStringList dialoguesFichiers;
+  // Every address given to the opener.
+  QList<QUrl> adresses;
 
   void Message(const QString& texte) override {
     montres << texte;
@@ -87,7 +94,11 @@ class DialoguesScriptes : public Dialogues {
   bool LancerEtAttendre(const QString& programme, const QStringList&) override {
     return Prendre(Genre::Lancer, programme).has_value();
   }
-  bool OuvrirAdresse(const QUrl& adresse) override { return Prendre(Genre::Adresse, adresse.toString()).has_value(); }
+  bool OuvrirAdresse(const QUrl& adresse) override {
+    adresses << adresse;
+    auto a = Prendre(Genre::Adresse, adresse.toString());
+    return a && a->reponse != 0;
+  }
 
  private:
   std::optional<Attente> Prendre(Genre genre, const QString& texte) {
