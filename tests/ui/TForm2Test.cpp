@@ -379,6 +379,21 @@ TEST(TForm2Commentaire, TexteEditeOuEfface) {
   }
 }
 
+// The player types at once: the keys go to the editor, and a space presses
+// no button.
+TEST(TForm2Commentaire, LeClavierEcritDansLeCommentaire) {
+  TForm2 d;
+  d.Tag = Commentaire;
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  auto* m = Controle<QPlainTextEdit>(d, "MonMemo");
+  ASSERT_TRUE(m && d.focusWidget() == m);
+  QTest::keyClicks(d.focusWidget(), "Grille du lundi");
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(m->toPlainText(), "Grille du lundi");
+  Ok(d);
+}
+
 TEST(TForm2Commentaire, AnnulerOuFermerGardeLeTexte) {
   for (bool parLaCroix : {false, true}) {
     TForm2 d;

@@ -232,6 +232,8 @@ void TForm2::CreerMemo() {
   if (lignes.back().isEmpty()) lignes.removeLast();
   MonMemo->setPlainText(lignes.join(QLatin1Char('\n')));
   MonMemo->show();
+  // Typing goes to the comment, not to a button that a space would press.
+  MonMemo->setFocus();
 }
 
 void TForm2::CreerCasesChiffres() {
