@@ -77,7 +77,10 @@ photo_fenetre() {  # name
 # A message box or a dialog, by its title.
 photo_dialogue() {  # title-regex name
   local id
-  id="$(attendre "$1")" || { echo "  ($2: no window \"$1\")" >&2; return 0; }
+  id="$(attendre "$1")" || {
+    echo "  ($2: no window \"$1\"; shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd '|'))" >&2
+    return 0
+  }
   pause 0.3
   import -window "$id" "$sortie/$2"
   echo "  $2"
@@ -216,7 +219,6 @@ demarrer "$problemes/facile.sdq"
 menu 2 0
 photo_dialogue '^Quadrillo$' gagne.png
 xdotool key Return; pause
-photo_fenetre grille-finie.png
 arreter
 
 # 5. Import, on a problem not modified: the page-source file dialog.
