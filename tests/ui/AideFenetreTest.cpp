@@ -56,6 +56,7 @@ TEST(APropos, LePanneauEstDessineEtSeRedessine) {
   auto* t = d.findChild<QTimer*>("Timer1");
   ASSERT_TRUE(t && QTest::qWaitFor([t] { return !t->isActive(); }, 5000));
 
+  EXPECT_TRUE(d.accessibleDescription().contains("Version : 5.1.8.2 du 30 mai 2026"));
   for (int fois = 0; fois < 2; ++fois) {
     const QImage im = Dessin(d);
     // The frame's four sides, and nothing of it outside.

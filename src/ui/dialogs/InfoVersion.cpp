@@ -64,13 +64,11 @@ QString LignePlateforme(const QString& noyau, const QString& architecture) {
     systeme = noyau.left(1).toUpper() + noyau.mid(1);
   else
     systeme = QStringLiteral("?");
-  QString processeur = architecture;
+  QString processeur = architecture.toUpper();
   if (architecture == QLatin1String("x86_64"))
     processeur = QStringLiteral("x86-64");
   else if (architecture == QLatin1String("i386"))
     processeur = QStringLiteral("x86");
-  else
-    processeur = architecture.toUpper();
   return processeur.isEmpty() ? QStringLiteral("For ") + systeme : QStringLiteral("For %1 %2").arg(systeme, processeur);
 }
 

@@ -217,6 +217,8 @@ void TForm2::CreerImages() {
   };
   Logo = image("Logo", "Quadrillo.png", QRect(26, 16, 48, 48));
   Copyleft = image("Copyleft", "copyleft.png", QRect(19, 197, 50, 50));
+  Logo->setAccessibleName(QStringLiteral("Logo de Quadrillo"));
+  Copyleft->setAccessibleName(QStringLiteral("Copyleft"));
 }
 
 void TForm2::CreerMemo() {

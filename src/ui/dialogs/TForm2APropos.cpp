@@ -39,6 +39,11 @@ void Ecrire(QPainter& p, const QFont& police, const QColor& couleur, int x, int 
 void TForm2::Timer1Timer() {
   Timer1->stop();
   AProposADessiner = true;
+  // What the panel shows, for a screen reader: it is painted, not labelled.
+  setAccessibleDescription(QStringList{QStringLiteral("Quadrillo"), QStringLiteral("Logiciel de manipulation des sudokus"),
+                                       QString::fromUtf8(LigneAuteur), QString::fromUtf8(LigneContact), LigneVersion(),
+                                       LignePlateforme() + QLatin1Char(' ') + LigneOutils()}
+                               .join(QLatin1Char('\n')));
   update();
 }
 
