@@ -127,7 +127,8 @@ TEST(ModeEmploi, LeGuideLivreNommeChaqueCommande) {
   const QString dossier = QStringLiteral(QUADRILLO_PROGRAM_DIR) + "/aide/";
   QFile fichier(dossier + "Mode_d_emploi_sudoku.html");
   ASSERT_TRUE(fichier.open(QIODevice::ReadOnly)) << fichier.fileName().toStdString();
-  const QString html = QString::fromUtf8(fichier.readAll());
+  QString html = QString::fromUtf8(fichier.readAll());
+  html.remove(QRegularExpression(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption));
   const QString texte = QTextDocumentFragment::fromHtml(html).toPlainText();
 
   FenetreDeTest f;
