@@ -56,6 +56,9 @@ std::int32_t Chercheur::Dans(std::int32_t DEBUT, std::string_view CHAINE) const
     if (DEBUT < 1 || static_cast<std::size_t>(DEBUT) > CHAINE.size() + 1 || needle_.empty())
         return 0;
     const std::string_view reste = CHAINE.substr(static_cast<std::size_t>(DEBUT) - 1);
+    // Also keeps an empty text's null pointer away from memchr and memmem.
+    if (reste.size() < needle_.size())
+        return 0;
     const char* trouve = nullptr;
     if (needle_.size() == 1) {
         trouve = static_cast<const char*>(std::memchr(reste.data(), needle_.front(), reste.size()));
