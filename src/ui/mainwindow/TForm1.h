@@ -114,7 +114,7 @@ class TForm1 : public QMainWindow {
   void MenuModeEmploiClick() {}
   void MenuConfigClavierClick() {}
   void MenuParametresClick() {}
-  void MenuTelechargerClick() {}
+  void MenuTelechargerClick();  // TForm1Import.cpp
   void MenuAproposClick() {}
 
   // Shows the recent files of the settings as the six items.
