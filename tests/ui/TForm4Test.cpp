@@ -17,11 +17,10 @@ struct Touche {
 // The 36 keys in the order the wizard asks for them, as a French player
 // presses them; the keypad with Num Lock on.
 const std::vector<Touche> kTouches{
-    {Qt::Key_1},         {Qt::Key_2},     {Qt::Key_3},      {Qt::Key_4},       {Qt::Key_5},
-    {Qt::Key_6},         {Qt::Key_7},     {Qt::Key_8},      {Qt::Key_9},       {Qt::Key_0},
-    {Qt::Key_Plus},      {Qt::Key_Backspace}, {Qt::Key_Tab}, {Qt::Key_Left},   {Qt::Key_Up},
-    {Qt::Key_Right},     {Qt::Key_Down},  {Qt::Key_Delete}, {Qt::Key_Slash},   {Qt::Key_X},
-    {Qt::Key_Period},    {Qt::Key_Dollar},
+    {Qt::Key_1},     {Qt::Key_2},         {Qt::Key_3},   {Qt::Key_4},    {Qt::Key_5},     {Qt::Key_6},
+    {Qt::Key_7},     {Qt::Key_8},         {Qt::Key_9},   {Qt::Key_0},    {Qt::Key_Plus},  {Qt::Key_Backspace},
+    {Qt::Key_Tab},   {Qt::Key_Left},      {Qt::Key_Up},  {Qt::Key_Right}, {Qt::Key_Down}, {Qt::Key_Delete},
+    {Qt::Key_Slash}, {Qt::Key_X},         {Qt::Key_Period}, {Qt::Key_Dollar},
     {Qt::Key_0, Qt::KeypadModifier}, {Qt::Key_1, Qt::KeypadModifier}, {Qt::Key_2, Qt::KeypadModifier},
     {Qt::Key_3, Qt::KeypadModifier}, {Qt::Key_4, Qt::KeypadModifier}, {Qt::Key_5, Qt::KeypadModifier},
     {Qt::Key_6, Qt::KeypadModifier}, {Qt::Key_7, Qt::KeypadModifier}, {Qt::Key_8, Qt::KeypadModifier},
@@ -138,7 +137,8 @@ TEST(TForm4, PremierDemarrageJouableDansLaMemeSession) {
     QTest::keyClick(w, Qt::Key_4);
     QTest::keyClick(w, Qt::Key_6, Qt::KeypadModifier);
     EXPECT_EQ(p.Case(0).GetAfficher(), "46");
-    for (Touche t : {Touche{Qt::Key_X}, Touche{Qt::Key_4}, Touche{Qt::Key_Minus, Qt::KeypadModifier}, Touche{Qt::Key_6}})
+    for (Touche t :
+         {Touche{Qt::Key_X}, Touche{Qt::Key_4}, Touche{Qt::Key_Minus, Qt::KeypadModifier}, Touche{Qt::Key_6}})
       Frapper(w, t);
     EXPECT_EQ(p.Case(0).ChiffresAIgnorer(), "46");
     QTest::keyClick(w, Qt::Key_Plus);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 #include "dialogs/Dialogues.h"
 #include "keys/CodesTouches.h"
@@ -38,8 +39,10 @@ TForm4::TForm4(AssistantClavier& assistant, Dialogues& dialogues, QWidget* paren
   const QFontMetrics fm(police);
   int large = fm.horizontalAdvance(Texte(messQuestionPave));
   large = std::max(large, fm.horizontalAdvance(Texte(messConfigTerminee)));
-  for (auto invite : TabloInvites)
-    large = std::max(large, fm.horizontalAdvance(Texte(invite).replace(QStringLiteral(" taper"), QStringLiteral(" retaper"))));
+  for (auto invite : TabloInvites) {
+    const QString encore = Texte(invite).replace(QStringLiteral(" taper"), QStringLiteral(" retaper"));
+    large = std::max(large, fm.horizontalAdvance(encore));
+  }
   setFixedSize(GaucheInvite + large + EcartEcho + fm.horizontalAdvance(QStringLiteral("00000")) + Marge,
                2 * Marge + fm.height());
   Label1->move(GaucheInvite, Marge);
