@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPrinter>
 #include <deque>
 #include <functional>
 
@@ -49,6 +50,13 @@ class DialoguesScriptes : public Dialogues {
     return *this;
   }
 
+  // The print dialog: what the player sets in it, then whether it is accepted.
+  DialoguesScriptes& AttendreImprimante(std::function<void(QPrinter&)> reglage, bool accepte = true) {
+    attentes_.push_back({Genre::Imprimante, {}, accepte ? 1 : 0, {}, {}});
+    imprimantes_.push_back(std::move(reglage));
+    return *this;
+  }
+
   // Every text shown, in order ("titre|texte" for questions).
   QStringList montres;
   // Every file dialog shown, as "titre|dossier|filtre".
@@ -83,7 +91,14 @@ class DialoguesScriptes : public Dialogues {
     Prendre(Genre::Couleur, {});
     return std::nullopt;
   }
-  bool ChoisirImprimante(QPrinter&) override { return Prendre(Genre::Imprimante, {}).has_value(); }
+  bool ChoisirImprimante(QPrinter& imprimante) override {
+    auto a = Prendre(Genre::Imprimante, {});
+    if (!a) return false;
+    auto reglage = std::move(imprimantes_.front());
+    imprimantes_.pop_front();
+    if (reglage) reglage(imprimante);
+    return a->reponse == 1;
+  }
   bool LancerEtAttendre(const QString& programme, const QStringList&) override {
     return Prendre(Genre::Lancer, programme).has_value();
   }
@@ -102,6 +117,7 @@ class DialoguesScriptes : public Dialogues {
     return a;
   }
   std::deque<Attente> attentes_;
+  std::deque<std::function<void(QPrinter&)>> imprimantes_;
 };
 
 }  // namespace quadrillo::test
