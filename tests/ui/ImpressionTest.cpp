@@ -192,11 +192,11 @@ TEST_F(ImpressionFenetre, EchecsDitsAuJoueur) {
   ASSERT_EQ(f.dialogues.montres.size(), 1);
   EXPECT_TRUE(f.dialogues.montres[0].startsWith("Le fichier « " + perdu + " » n'a pas pu être écrit"))
       << f.dialogues.montres[0].toStdString();
-  // A printer the system does not know: Qt falls back to a PDF, here without a file.
+  // A PDF without a file name.
   f.dialogues.AttendreImprimante([](QPrinter& p) {
-    p.setOutputFormat(QPrinter::NativeFormat);
-    p.setPrinterName(QStringLiteral("Imprimante inexistante"));
-  }).AttendreMessage({});
+    p.setOutputFileName({});
+    p.setOutputFormat(QPrinter::PdfFormat);
+  }).AttendreMessage("Aucun nom de fichier n'a été donné pour le PDF.");
   f.form->MenuImpressionVierge->trigger();
   EXPECT_EQ(f.dialogues.montres.size(), 2);
 }
