@@ -93,9 +93,10 @@ class TForm1 : public QMainWindow {
  public:
   // --- end of file commands ---
 
-  void MenuImpressionTelQuelClick() {}
-  void MenuImpressionOrigineClick() {}
-  void MenuImpressionViergeClick() {}
+  // --- Printing (TForm1Impression.cpp) ---
+  void MenuImpressionTelQuelClick();
+  void MenuImpressionOrigineClick();
+  void MenuImpressionViergeClick();
   void MenuEditionClick();
   void MenuDernModifClick();
   void MenuAnnulToutCaseClick();

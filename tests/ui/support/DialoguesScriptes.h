@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPrinter>
 #include <deque>
 #include <functional>
 
@@ -58,6 +59,13 @@ class DialoguesScriptes : public Dialogues {
     return *this;
   }
 
+  // The print dialog: what the player sets in it, then whether it is accepted.
+  DialoguesScriptes& AttendreImprimante(std::function<void(QPrinter&)> reglage, bool accepte = true) {
+    attentes_.push_back({Genre::Imprimante, {}, accepte ? 1 : 0, {}, {}});
+    imprimantes_.push_back(std::move(reglage));
+    return *this;
+  }
+
   // Every text shown, in order ("titre|texte" for questions).
   QStringList montres;
   // Every file dialog shown, as "titre|dossier|filtre".
@@ -92,7 +100,14 @@ class DialoguesScriptes : public Dialogues {
     Prendre(Genre::Couleur, {});
     return std::nullopt;
   }
-  bool ChoisirImprimante(QPrinter&) override { return Prendre(Genre::Imprimante, {}).has_value(); }
+  bool ChoisirImprimante(QPrinter& imprimante) override {
+    auto a = Prendre(Genre::Imprimante, {});
+    if (!a) return false;
+    auto reglage = std::move(imprimantes_.front());
+    imprimantes_.pop_front();
+    if (reglage) reglage(imprimante);
+    return a->reponse == 1;
+  }
   bool LancerEtAttendre(const QString& programme, const QStringList&) override {
     auto a = Prendre(Genre::Lancer, programme);
     if (!a) return false;
@@ -120,6 +135,7 @@ class DialoguesScriptes : public Dialogues {
   }
   std::deque<Attente> attentes_;
   std::deque<std::function<void()>> lancements_;
+  std::deque<std::function<void(QPrinter&)>> imprimantes_;
 };
 
 }  // namespace quadrillo::test
