@@ -9,6 +9,7 @@
 #include "aids/NTuples.h"
 #include "board/Geometrie.h"
 #include "board/Partie.h"
+#include "keys/AssistantClavier.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"
 #include "mainwindow/Services.h"
@@ -112,9 +113,11 @@ class TForm1 : public QMainWindow {
   // Shows the text an aid handed back, if any.
   void Annoncer(const std::optional<std::string>& message);
   void MenuModeEmploiClick() {}
-  void MenuConfigClavierClick() {}
+  // Runs the keyboard wizard, then puts the keys it collected into the
+  // settings, rebuilds the key tables and writes the store (TForm1Clavier.cpp).
+  void MenuConfigClavierClick();
   void MenuParametresClick() {}
-  void MenuTelechargerClick() {}
+  void MenuTelechargerClick();  // TForm1Import.cpp
   void MenuAproposClick() {}
 
   // Shows the recent files of the settings as the six items.
@@ -159,6 +162,12 @@ class TForm1 : public QMainWindow {
   TuplesTrouves tuples_;
   std::unique_ptr<ActionsClavier> actions_;
   std::array<ImageQt*, 81> images_{};
+
+  // --- Keyboard wizard ---
+  // Outlives each run of the wizard's window: codes collected by one run stay
+  // for the next.
+  AssistantClavier assistant_;
+  // --- end of keyboard wizard ---
 };
 
 }  // namespace quadrillo

@@ -49,6 +49,15 @@ class DialoguesScriptes : public Dialogues {
     return *this;
   }
 
+  // A program started and waited for: pendant runs as the program would;
+  // demarre false when it cannot be started.
+  DialoguesScriptes& AttendreLancement(const QString& programme, std::function<void()> pendant = {},
+                                       bool demarre = true) {
+    attentes_.push_back({Genre::Lancer, programme, demarre ? 1 : 0, {}, {}});
+    lancements_.push_back(std::move(pendant));
+    return *this;
+  }
+
   // Every text shown, in order ("titre|texte" for questions).
   QStringList montres;
   // Every file dialog shown, as "titre|dossier|filtre".
@@ -85,7 +94,15 @@ class DialoguesScriptes : public Dialogues {
   }
   bool ChoisirImprimante(QPrinter&) override { return Prendre(Genre::Imprimante, {}).has_value(); }
   bool LancerEtAttendre(const QString& programme, const QStringList&) override {
-    return Prendre(Genre::Lancer, programme).has_value();
+    auto a = Prendre(Genre::Lancer, programme);
+    if (!a) return false;
+    std::function<void()> pendant;
+    if (!lancements_.empty()) {
+      pendant = std::move(lancements_.front());
+      lancements_.pop_front();
+    }
+    if (pendant && a->reponse != 0) pendant();
+    return a->reponse != 0;
   }
   bool OuvrirAdresse(const QUrl& adresse) override { return Prendre(Genre::Adresse, adresse.toString()).has_value(); }
 
@@ -102,6 +119,7 @@ class DialoguesScriptes : public Dialogues {
     return a;
   }
   std::deque<Attente> attentes_;
+  std::deque<std::function<void()>> lancements_;
 };
 
 }  // namespace quadrillo::test
