@@ -16,6 +16,7 @@ struct Services {
   MagasinReglages* magasin = nullptr;
   std::filesystem::path dossierProgramme;  // holds Images/, the site table, the plug-in
   std::filesystem::path dossierDocuments;  // the user's documents folder
+  std::filesystem::path dossierDonnees;    // per-user data (the recovery copy); empty: none kept
   QStringList arguments;                   // command-line arguments, program name excluded
 };
 

@@ -16,6 +16,7 @@
 #include "undo/TDefaire.h"
 
 class QAction;
+class QLockFile;
 class QLabel;
 class QMenu;
 class QPainter;
@@ -121,6 +122,19 @@ class TForm1 : public QMainWindow {
   void MenuTelechargerClick();  // TForm1Import.cpp
   void MenuAproposClick() {}
 
+  // --- Grid text on the clipboard (TForm1PressePapiers.cpp) ---
+  void MenuCopierClick();
+  void MenuCollerClick();
+  // --- Recovery copy of a game in progress (TForm1Secours.cpp) ---
+  // Takes this program's recovery slot and offers back a copy left by a
+  // crash; true when the player took it back.
+  bool DemarrerSecours();
+  // Writes the copy while the problem is modified, removes it once it is not.
+  void EntretenirSecours();
+  // Removes the copy: the game was closed on purpose.
+  void OublierSecours();
+  const std::filesystem::path& FichierSecours() const { return fichierSecours_; }
+
   // Shows the recent files of the settings as the six items.
   void AfficherMRU();
 
@@ -134,7 +148,7 @@ class TForm1 : public QMainWindow {
           *MenuImpressionOrigine = nullptr, *MenuImpressionVierge = nullptr, *MenuEnregistrer = nullptr,
           *MenuCorriger = nullptr, *MenuEnregSous = nullptr, *MenuCommentaire = nullptr, *MenuQuitter = nullptr;
   std::array<QAction*, 6> MenuMRU{};
-  QAction *MenuDernModif = nullptr, *MenuAnnulToutCase = nullptr;
+  QAction *MenuDernModif = nullptr, *MenuAnnulToutCase = nullptr, *MenuCopier = nullptr, *MenuColler = nullptr;
   QAction *MenuEvident = nullptr, *MenuInfoSequentiel = nullptr, *MenuTVP = nullptr, *MenuHighlightPlus = nullptr,
           *MenuNtuplesLignes = nullptr, *MenuNTuplesColonnes = nullptr, *MenuNTuplesSecteurs = nullptr,
           *MenuVerifTermine = nullptr;
@@ -163,6 +177,10 @@ class TForm1 : public QMainWindow {
   TuplesTrouves tuples_;
   std::unique_ptr<ActionsClavier> actions_;
   std::array<ImageQt*, 81> images_{};
+  // Recovery copy: the slot's lock, the copy's path, the text last written.
+  std::unique_ptr<QLockFile> verrouSecours_;
+  std::filesystem::path fichierSecours_;
+  std::string texteSecours_;
 
   // --- Keyboard wizard ---
   // Outlives each run of the wizard's window: codes collected by one run stay

@@ -35,6 +35,8 @@ int main(int argc, char* argv[]) {
   services.magasin = &magasin;
   services.dossierProgramme = quadrillo::VersChemin(QCoreApplication::applicationDirPath());
   services.dossierDocuments = quadrillo::VersChemin(documents);
+  services.dossierDonnees =
+        quadrillo::VersChemin(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   services.arguments = QCoreApplication::arguments().mid(1);
 
   quadrillo::TForm1 Form1(services);

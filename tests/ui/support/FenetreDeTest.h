@@ -35,6 +35,7 @@ struct FenetreDeTest {
     s.magasin = magasin.get();
     s.dossierProgramme = programme();
     s.dossierDocuments = documents();
+    s.dossierDonnees = dossierDonnees;
     s.arguments = std::move(arguments);
     form = std::make_unique<TForm1>(s);
   }
@@ -68,6 +69,9 @@ struct FenetreDeTest {
   std::filesystem::path programme() const { return dossier.chemin / "programme"; }
   std::filesystem::path documents() const { return dossier.chemin / "documents"; }
   std::filesystem::path store() const { return dossier.chemin / "config" / "registre.ini"; }
+
+  // Set before Creer to keep recovery copies there (none by default).
+  std::filesystem::path dossierDonnees;
 
   DossierTemporaire dossier;
   DialoguesScriptes dialogues;
