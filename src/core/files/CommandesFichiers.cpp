@@ -44,11 +44,11 @@ std::string TexteAvecCommentaire(std::string_view fichier, std::string_view comm
   return texte;
 }
 
-ErreurES EcrireCommentaire(const fs::path& probleme, std::string_view commentaire) {
+ErreurES EcrireCommentaire(const fs::path& probleme, std::string_view commentaire, OperationsFichier& operations) {
   std::string octets;
   if (auto erreur = LireFichierEntier(probleme, octets)) return erreur;
   try {
-    return EcrireFichierSur(probleme, TexteAvecCommentaire(octets, commentaire));
+    return EcrireFichierSur(probleme, TexteAvecCommentaire(octets, commentaire), operations);
   } catch (const std::exception& e) {
     return ErreurDException(e);
   }

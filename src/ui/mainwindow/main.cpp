@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
   services.dossierProgramme = quadrillo::VersChemin(QCoreApplication::applicationDirPath());
   services.dossierDocuments = quadrillo::VersChemin(documents);
   services.arguments = QCoreApplication::arguments().mid(1);
+  // QApplication has taken its own options out of argv by now.
+  services.argumentsBruts = quadrillo::ArgumentsBruts(argc, argv);
 
   quadrillo::TForm1 Form1(services);
   Form1.show();

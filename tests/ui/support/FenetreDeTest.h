@@ -36,6 +36,8 @@ struct FenetreDeTest {
     s.dossierProgramme = programme();
     s.dossierDocuments = documents();
     s.arguments = std::move(arguments);
+    s.argumentsBruts = argumentsBruts;
+    s.operations = operations;
     form = std::make_unique<TForm1>(s);
   }
 
@@ -73,6 +75,9 @@ struct FenetreDeTest {
   DialoguesScriptes dialogues;
   std::unique_ptr<MagasinIni> magasin;
   std::unique_ptr<TForm1> form;
+  // Given to the next Creer.
+  std::vector<std::string> argumentsBruts;
+  OperationsFichier* operations = nullptr;
 };
 
 }  // namespace quadrillo::test
