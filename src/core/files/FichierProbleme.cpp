@@ -57,8 +57,7 @@ void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie) {
 }
 
 void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin) {
-  PlacerEnTeteMRU(partie.reglages.MRU, partie.etat.NomFichierATraiter);
-  MiseAJourRegistreMRU(partie.reglages, magasin);
+  AjouterFichierRecent(partie.reglages, magasin, partie.etat.NomFichierATraiter);
 }
 
 namespace {

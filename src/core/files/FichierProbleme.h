@@ -60,8 +60,8 @@ int PremiereCaseNonFixe(const TabCases& tabCase);
 // shows its cursor at the cell's first position.
 void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie);
 
-// Records NomFichierATraiter as the most recent file and writes the list and
-// CheminProblemes to the store.
+// Records NomFichierATraiter as the most recent file, in the list as the
+// store holds it now, and writes the list and CheminProblemes to the store.
 void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin);
 
 }  // namespace quadrillo
