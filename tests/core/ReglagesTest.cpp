@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "files/FichiersRecents.h"
 #include "settings/MagasinIni.h"
 #include "settings/StockageReglages.h"
 #include "support/DossierTemporaire.h"
@@ -263,18 +264,24 @@ TEST(MagasinIni, DeuxCopiesPartagentValeurParValeur) {
   std::string texte = LireOctets(fichier);
   texte.replace(texte.find("CouleurGrand=dword:00008000"), 27, "CouleurGrand=dword:000000ff");
   EcrireOctets(fichier, texte);
+  AjouterFichierRecent(r1, m1, "/c.sdq");
+  const auto relire = [&] {
+    MagasinIni m(fichier);
+    Reglages r;
+    CreerRegistre(r, m);
+    ChargerRegistre(r, m);
+    return r;
+  };
+  Reglages r = relire();
+  EXPECT_EQ(r.MRU, (ListeMRU{"/c.sdq", "/b.sdq", "/a.sdq", "", "", ""}));
+  EXPECT_EQ(r.CouleurGrand, 255u);
+  // The preferences write every setting: the hand edit gives way there only.
   r1.CouleurPetit = 0x123456;
   MiseAJourRegistre(r1, m1);
-
-  MagasinIni m(fichier);
-  Reglages r;
-  CreerRegistre(r, m);
-  ChargerRegistre(r, m);
-  EXPECT_EQ(r.MRU[0], "/b.sdq");
-  EXPECT_EQ(r.MRU[1], "/a.sdq");
+  r = relire();
   EXPECT_EQ(r.CouleurPetit, 0x123456u);
-  // The preferences write every setting: the hand edit gives way there only.
   EXPECT_EQ(r.CouleurGrand, DfltCouleurGrand);
+  EXPECT_EQ(r.MRU[0], "/c.sdq");
   for (const auto& e : std::filesystem::directory_iterator(t.chemin))
     EXPECT_EQ(e.path().filename(), "reglages.ini");  // no lock left behind
 }
