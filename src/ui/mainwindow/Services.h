@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <filesystem>
-
 #include <string>
 #include <vector>
 
