@@ -12,6 +12,7 @@
 #include "aids/Verifications.h"
 #include "board/Geometrie.h"
 #include "board/ImageQt.h"
+#include "files/CheminTexte.h"
 #include "keys/CodesTouches.h"
 #include "mainwindow/TextesFichiers.h"
 #include "settings/StockageReglages.h"
@@ -92,7 +93,10 @@ void TForm1::FormCreate() {
   EtatProgramme& e = partie_.etat;
   e.DossierApplication = services_.dossierProgramme;
   e.DossierDocuments = services_.dossierDocuments;
-  e.LigneCommande = services_.arguments.isEmpty() ? std::string() : services_.arguments.front().toStdString();
+  if (!services_.argumentsBruts.empty())
+    e.LigneCommande = services_.argumentsBruts.front();
+  else if (!services_.arguments.isEmpty())
+    e.LigneCommande = TexteDeChemin(VersChemin(services_.arguments.front()));
   PreparerDossiers(e.DossierDocuments, e.DossierApplication);
 
   setWindowTitle(QStringLiteral("Quadrillo"));

@@ -71,7 +71,8 @@ class TForm1 : public QMainWindow {
   // Read or write NomFichierATraiter; false (after showing the system's
   // error) when the file could not be read or written.
   bool OuvrirFichier();
-  bool EnregistrerFichier();
+  // A comment that is not empty is written after the grid, in the same write.
+  bool EnregistrerFichier(std::string_view commentaire = {});
   void ActiverMenusProbleme(bool actifs);
   // Asks the player for a new problem file name, NomPropose offered when not
   // empty; true when one was chosen: the file-name state, CheminProblemes and

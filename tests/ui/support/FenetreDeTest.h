@@ -37,6 +37,8 @@ struct FenetreDeTest {
     s.dossierDocuments = documents();
     s.dossierDonnees = dossierDonnees;
     s.arguments = std::move(arguments);
+    s.argumentsBruts = argumentsBruts;
+    s.operations = operations;
     form = std::make_unique<TForm1>(s);
   }
 
@@ -77,6 +79,9 @@ struct FenetreDeTest {
   DialoguesScriptes dialogues;
   std::unique_ptr<MagasinIni> magasin;
   std::unique_ptr<TForm1> form;
+  // Given to the next Creer.
+  std::vector<std::string> argumentsBruts;
+  OperationsFichier* operations = nullptr;
 };
 
 }  // namespace quadrillo::test
