@@ -21,7 +21,7 @@ mkdir -p "$sortie"
 
 travail="$(mktemp -d)"
 export HOME="$travail/maison"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_RUNTIME_DIR="$travail/run"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_RUNTIME_DIR="$travail/run"
 export DISPLAY="$ecran" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
 mkdir -p "$HOME/Documents" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -56,6 +56,12 @@ demarrer() {  # arguments of the program
   "$programme" "$@" >>"$travail/programme.log" 2>&1 &
   pid=$!
   pause 1.5
+  # A game ended by `arreter` left its recovery copy: it is offered back.
+  if attendre '^Partie non enregistrée$' 10 >/dev/null; then
+    [ -n "${secours_pris:-}" ] || { photo_dialogue '^Partie non enregistrée$' secours.png; secours_pris=1; }
+    xdotool key Escape  # "Non": the copy goes
+    pause
+  fi
 }
 
 arreter() {

@@ -13,6 +13,7 @@ std::int32_t Page::Chercher(std::int32_t debut, std::string_view marqueur)
     if (souvenir == nullptr && nombre_ < souvenirs_.size()) {
         souvenir = &souvenirs_[nombre_++];
         souvenir->marqueur = marqueur;
+        souvenir->chercheur.emplace(marqueur);
     }
     if (souvenir == nullptr)
         return INSTR(debut, texte_, marqueur);
@@ -23,7 +24,7 @@ std::int32_t Page::Chercher(std::int32_t debut, std::string_view marqueur)
     if (souvenir->debut >= 1 && debut >= souvenir->debut
         && (souvenir->trouve == 0 || debut <= souvenir->trouve))
         return souvenir->trouve;
-    const std::int32_t trouve = INSTR(debut, texte_, marqueur);
+    const std::int32_t trouve = souvenir->chercheur->Dans(debut, texte_);
     if (debut >= 1) {
         souvenir->debut = debut;
         souvenir->trouve = trouve;

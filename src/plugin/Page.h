@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "Texte.h"
 
 namespace glaneur {
 
@@ -26,6 +29,7 @@ public:
 private:
     struct Souvenir {
         std::string_view marqueur;
+        std::optional<Chercheur> chercheur;
         std::int32_t debut = 0;
         std::int32_t trouve = 0;
     };

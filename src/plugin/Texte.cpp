@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if !defined(_WIN32)
+#include <string.h>  // memmem
+#endif
 #include <limits>
 
 namespace glaneur {
@@ -28,12 +31,54 @@ std::string_view TexteAbi(const char* texte)
     return {texte, taille};
 }
 
+std::string_view TexteAbiEntier(const char* texte)
+{
+    if (texte == nullptr)
+        return {};
+    std::int64_t longueur = 0;
+    std::memcpy(&longueur, texte - sizeof longueur, sizeof longueur);
+    if (longueur <= 0)
+        return {};
+    return {texte, static_cast<std::size_t>(std::min(longueur, longueurMax))};
+}
+
+Chercheur::Chercheur(std::string_view needle) : needle_(needle)
+{
+#if defined(_WIN32)
+    // No memmem there: the standard skip-table searcher, built once.
+    if (needle_.size() > 1)
+        sauteur_.emplace(needle_.begin(), needle_.end());
+#endif
+}
+
+std::int32_t Chercheur::Dans(std::int32_t DEBUT, std::string_view CHAINE) const
+{
+    if (DEBUT < 1 || static_cast<std::size_t>(DEBUT) > CHAINE.size() + 1 || needle_.empty())
+        return 0;
+    const std::string_view reste = CHAINE.substr(static_cast<std::size_t>(DEBUT) - 1);
+    // Also keeps an empty text's null pointer away from memchr and memmem.
+    if (reste.size() < needle_.size())
+        return 0;
+    const char* trouve = nullptr;
+    if (needle_.size() == 1) {
+        trouve = static_cast<const char*>(std::memchr(reste.data(), needle_.front(), reste.size()));
+    } else {
+#if defined(_WIN32)
+        const auto debut = (*sauteur_)(reste.begin(), reste.end()).first;
+        if (debut != reste.end())
+            trouve = reste.data() + (debut - reste.begin());
+#else
+        trouve = static_cast<const char*>(memmem(reste.data(), reste.size(), needle_.data(), needle_.size()));
+#endif
+    }
+    if (trouve == nullptr)
+        return 0;
+    return static_cast<std::int32_t>(trouve - CHAINE.data()) + 1;
+}
+
 std::int32_t INSTR(std::int32_t DEBUT, std::string_view CHAINE, std::string_view NEEDLE)
 {
-    if (DEBUT < 1 || static_cast<std::size_t>(DEBUT) > CHAINE.size() + 1 || NEEDLE.empty())
-        return 0;
-    const auto trouve = CHAINE.find(NEEDLE, static_cast<std::size_t>(DEBUT) - 1);
-    return trouve == std::string_view::npos ? 0 : static_cast<std::int32_t>(trouve + 1);
+    return Chercheur(NEEDLE).Dans(DEBUT, CHAINE);
 }
 
 unsigned char* BLKTFR(unsigned char* DEST, std::string_view ORIG, const unsigned char* LIMITE)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace glaneur {
@@ -12,6 +14,27 @@ namespace glaneur {
 // a 32-bit position could overflow. A null pointer or a negative length is the
 // empty text. Reads at most the stated length (and the 8 bytes before).
 std::string_view TexteAbi(const char* texte);
+
+// A text sized to the stated length alone (a NUL inside is part of it), with
+// the same bounds as TexteAbi otherwise: what a site title is compared as.
+std::string_view TexteAbiEntier(const char* texte);
+
+// A marker made ready for many searches. A plain find stops at every byte equal
+// to the marker's first one, which a page flooded with that byte turns into a
+// memcmp per byte; this one skips ahead instead (the C library's memmem, or a
+// skip table where there is none).
+class Chercheur {
+public:
+    explicit Chercheur(std::string_view needle);
+    // Same answer as INSTR(DEBUT, CHAINE, needle).
+    std::int32_t Dans(std::int32_t DEBUT, std::string_view CHAINE) const;
+
+private:
+    std::string_view needle_;
+#if defined(_WIN32)
+    std::optional<std::boyer_moore_horspool_searcher<std::string_view::const_iterator>> sauteur_;
+#endif
+};
 
 // 1-based position in CHAINE of the first occurrence of NEEDLE that starts at
 // or after DEBUT, or 0. DEBUT outside 1..size+1 or an empty NEEDLE give 0.

@@ -57,7 +57,12 @@ TEST(AvecExtensionParDefaut, SeulementQuandLeNomNaPasDePoint) {
   EXPECT_EQ(AvecExtensionParDefaut("/a/pb.sdq", ".sdq"), "/a/pb.sdq");
   EXPECT_EQ(AvecExtensionParDefaut("/a/pb.txt", ".sdq"), "/a/pb.txt");
   EXPECT_EQ(AvecExtensionParDefaut("/a.b/pb", ".sdq"), "/a.b/pb.sdq");
+#ifdef _WIN32
   EXPECT_EQ(AvecExtensionParDefaut("C:\\a.b\\pb", ".sdq"), "C:\\a.b\\pb.sdq");
+#else
+  EXPECT_EQ(AvecExtensionParDefaut("/a/x.y\\pb", ".sdq"), "/a/x.y\\pb");  // one name, with a "."
+  EXPECT_EQ(AvecExtensionParDefaut("/a.b/x\\pb", ".sdq"), "/a.b/x\\pb.sdq");
+#endif
 }
 
 TEST(NumeroInstantane, UnChiffreDeUnANeuf) {
@@ -135,6 +140,8 @@ TEST(NumeroNouvelInstantane, LeCompteePlusUnSansJamaisEcraser) {
   f.Creer({"pb_9.sdqi"});
   EXPECT_EQ(NumeroNouvelInstantane(f.d, "pb"), std::nullopt);
   EXPECT_EQ(NumeroNouvelInstantane(f.d / "absent", "pb"), 1);
+  // A name too long for any snapshot is no full set: the write tells why.
+  EXPECT_EQ(NumeroNouvelInstantane(f.d, std::string(249, 'p')), 1);
 }
 
 TEST(RenommerProbleme, AvecEtSansSuppression) {

@@ -57,7 +57,14 @@ namespace quadrillo::test {
 namespace {
 
 TEST(TextesFichiers, NomDuProblemeEtEspaces) {
+#ifdef _WIN32
   EXPECT_EQ(ExtractNomProbleme("C:\\Users\\Zoé\\Sudokus\\Problemes\\Difficile 3.sdq"), "Difficile 3");
+  EXPECT_EQ(ExtractNomProbleme("C:\\Users/x\\b.sdq"), "b");
+#else
+  // Only "/" separates folders here: a backslash is part of the name.
+  EXPECT_EQ(ExtractNomProbleme("/home/zoé/x\\b.sdq"), "x\\b");
+  EXPECT_EQ(ExtractNomProbleme("x\\b"), "x\\b");
+#endif
   EXPECT_EQ(ExtractNomProbleme("/home/a.b/grille.v2.sdqi"), "grille.v2");
   EXPECT_EQ(ExtractNomProbleme("/home/a.b/sansextension"), "sansextension");
   EXPECT_EQ(ExtractNomProbleme(""), "");

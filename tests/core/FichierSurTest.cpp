@@ -2,6 +2,10 @@
 
 #include <cerrno>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "files/CheminTexte.h"
 #include "files/FichierSur.h"
 #include "support/DossierTemporaire.h"
@@ -136,6 +140,65 @@ TEST(LireFichierEntier, OctetsExactsEtErreurs) {
   EXPECT_EQ(lu, "avant");
 
   EXPECT_TRUE(LireFichierEntier(t.chemin, lu));  // a folder cannot be read as a file
+  EXPECT_EQ(lu, "avant");
+}
+
+}  // namespace
+}  // namespace quadrillo::test
+
+namespace quadrillo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(EcrireFichierSur, NomLePlusLongQueLeDossierAccepte) {
+  DossierTemporaire t;
+  const fs::path f = t.chemin / (std::string(250, 'n') + ".sdq");
+  const ErreurES e = EcrireFichierSur(f, "1\r\n");
+  ASSERT_FALSE(e) << e.texte;
+  EXPECT_EQ(LireOctets(f), "1\r\n");
+  EXPECT_EQ(NomsDans(t.chemin).size(), 1u);
+  // Too long for the folder: the system's own words.
+  const ErreurES trop = EcrireFichierSur(t.chemin / std::string(256, 'n'), "1");
+  EXPECT_EQ(trop.code, std::errc::filename_too_long);
+}
+
+TEST(EcrireFichierSur, TemporairesAbandonnesRetiresLesAutresGardes) {
+  DossierTemporaire t;
+  const std::string mort = ".qd-7ffffff0-0000abcd.tmp";  // no such process
+  const std::string vivant = ".qd-00000001-0000abcd.tmp";  // init runs as long as the machine
+  const std::string autre = ".qd-7ffffff0-0000abcd.tmp.txt";
+  for (const auto& nom : {mort, vivant, autre}) EcrireOctets(t.chemin / nom, "x");
+  ASSERT_TRUE(EstNomTemporaire(mort));
+  ASSERT_FALSE(EstNomTemporaire(autre));
+  ASSERT_FALSE(EcrireFichierSur(t.chemin / "pb.sdq", "1"));
+  EXPECT_EQ(NomsDans(t.chemin), (std::vector<std::string>{vivant, autre, "pb.sdq"}));
+}
+
+TEST(LireFichierEntier, SeulUnFichierOrdinaireDeTailleRaisonnable) {
+  DossierTemporaire t;
+  std::string lu = "avant";
+  const fs::path gros = t.chemin / "gros.sdq";
+  EcrireOctets(gros, "");
+  fs::resize_file(gros, TailleMaxFichier + 1);  // sparse: costs no disk
+  EXPECT_EQ(LireFichierEntier(gros, lu).code, RefusLecture::TropVolumineux);
+  EXPECT_EQ(VerifierFichierALire(gros), RefusLecture::TropVolumineux);
+  fs::resize_file(gros, TailleMaxFichier);
+  EXPECT_FALSE(VerifierFichierALire(gros));
+  for (const char* peripherique : {"/dev/zero", "/dev/null"}) {
+    std::error_code ec;
+    if (!fs::exists(peripherique, ec)) continue;
+    EXPECT_EQ(LireFichierEntier(peripherique, lu).code, RefusLecture::PasUnFichierOrdinaire) << peripherique;
+    EXPECT_EQ(VerifierFichierALire(peripherique), RefusLecture::PasUnFichierOrdinaire) << peripherique;
+  }
+#ifndef _WIN32
+  // A FIFO with no writer: refused at once instead of waiting for good.
+  const fs::path fifo = t.chemin / "tube.sdq";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const ErreurES e = LireFichierEntier(fifo, lu);
+  EXPECT_EQ(e.code, RefusLecture::PasUnFichierOrdinaire);
+  EXPECT_NE(e.texte.find("fichier ordinaire"), std::string::npos);
+#endif
   EXPECT_EQ(lu, "avant");
 }
 

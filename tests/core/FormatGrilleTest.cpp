@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A given that shows nothing could never be filled.
         CasLigne{"DonneeVide", "i", {"", "", false}},
         CasLigne{"DonneeSansChiffreDessinable", "xi-4", {"", "4", false}},
+        // A given is one big digit: several shown digits make an ordinary cell.
+        CasLigne{"DonneeAPlusieursChiffres", "12i", {"12", "", false}},
+        CasLigne{"DonneeAPlusieursChiffresEtBarre", "i-397", {"79", "3", false}},
         CasLigne{"LigneTresLongue", std::string(9000, '9') + "8-1", {"89", "1", false}}),
     [](const auto& info) { return std::string(info.param.nom); });
 

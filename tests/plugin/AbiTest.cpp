@@ -248,6 +248,10 @@ TEST_F(Abi, TitresDeMilliersDOctets)
             EXPECT_LE(texte.size(), 399u) << site;
         }
     }
+    // A title is compared over its whole stated length, a NUL included.
+    using namespace std::string_literals;
+    EXPECT_EQ(Appeler(LireFixture("esudoku.html"), "e-sudoku\0x"s), Echec("Titre du site non trouvé"));
+    EXPECT_EQ(Appeler(LireFixture("esudoku.html"), "e-sudoku\0"s), Echec("Titre du site non trouvé"));
     // A site title of thousands of bytes is just another unknown title.
     EXPECT_EQ(Appeler(LireFixture("esudoku.html"), "e-sudoku" + long_), Echec("Titre du site non trouvé"));
 }

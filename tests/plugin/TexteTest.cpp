@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <random>
 
 #include "Outils.h"
 #include "Reponse.h"
@@ -40,6 +41,33 @@ TEST(Instr, PositionsUnBase)
     for (const auto& c : cas)
         EXPECT_EQ(INSTR(c.debut, c.chaine, c.needle), c.attendu)
             << "DEBUT " << c.debut << " dans \"" << c.chaine << "\" de \"" << c.needle << "\"";
+}
+
+TEST(Instr, MemeReponseQueFindSurDesTextesAuHasard)
+{
+    // Small alphabets make overlaps, repeats and near-misses common: the
+    // skipping search must find exactly what a plain find finds.
+    std::mt19937 hasard(2024);
+    const std::string_view alphabets[] = {"ab", "<td>", "a\"<"};
+    for (const auto alphabet : alphabets) {
+        std::uniform_int_distribution<std::size_t> lettre(0, alphabet.size() - 1);
+        auto tirer = [&](std::size_t n) {
+            std::string s;
+            for (std::size_t i = 0; i < n; ++i)
+                s += alphabet[lettre(hasard)];
+            return s;
+        };
+        for (int essai = 0; essai < 300; ++essai) {
+            const std::string texte = tirer(60);
+            const std::string needle = tirer(1 + static_cast<std::size_t>(essai % 6));
+            const Chercheur chercheur(needle);
+            for (std::int32_t d = 1; d <= static_cast<std::int32_t>(texte.size()) + 1; ++d) {
+                const auto f = std::string_view(texte).find(needle, static_cast<std::size_t>(d) - 1);
+                const std::int32_t attendu = f == std::string_view::npos ? 0 : static_cast<std::int32_t>(f + 1);
+                ASSERT_EQ(chercheur.Dans(d, texte), attendu) << texte << " / " << needle << " depuis " << d;
+            }
+        }
+    }
 }
 
 TEST(Blktfr, ChaineEtBorne)

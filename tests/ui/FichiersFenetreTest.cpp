@@ -274,10 +274,11 @@ TEST(Ouvrir, LigneDeCommandeUneSeuleFoisSansDialogue) {
   EXPECT_EQ(e.NomFichierDeBase, TexteDeChemin(pb));
 }
 
-TEST(Ouvrir, LigneDeCommandeAbsenteDitLErreurDuSysteme) {
+// Checked as the open dialog's choice is.
+TEST(Ouvrir, LigneDeCommandeAbsenteFichierNonTrouve) {
   FenetreDeTest f;
   f.form.reset();
-  f.dialogues.AttendreMessage({});
+  f.dialogues.AttendreMessage(kNonTrouve);
   f.Creer({DeChemin(f.documents() / "absent.sdq")});
   f.Montrer();
   EXPECT_TRUE(f.form->Modele().etat.NomFichierDeBase.empty());

@@ -28,16 +28,18 @@ TEST(TForm1Menus, BarreComplete) {
   EXPECT_EQ(barre, (QStringList{"Fichier", "Edition", "Jeu", "Points de reprise", "Aide"}));
 
   QStringList fichier = Items(w.MenuFichier);
-  EXPECT_EQ(fichier.mid(0, 11),
+  EXPECT_EQ(fichier.mid(0, 12),
             (QStringList{"MenuNouveau:Nouveau", "MenuOuvrir:Ouvrir", "MenuImprimer:Imprimer", "MenuEnregistrer:Enregistrer",
                          "MenuCorriger:Corriger le problème", "MenuEnregSous:Enregistrer sous",
-                         "MenuCommentaire:Ajouter un commentaire", "-", "MenuQuitter:Quitter", "-", "MenuMRU0:"}));
-  EXPECT_EQ(fichier.size(), 16);
+                         "MenuCommentaire:Ajouter un commentaire", "MenuColler:Coller une grille", "-",
+                         "MenuQuitter:Quitter", "-", "MenuMRU0:"}));
+  EXPECT_EQ(fichier.size(), 17);
   EXPECT_EQ(Items(w.MenuImprimer), (QStringList{"MenuImpressionTelQuel:Imprimer le problème tel quel",
                                                 "MenuImpressionOrigine:Imprimer le problème à l'origine",
                                                 "MenuImpressionVierge:Imprimer une grille vierge"}));
   EXPECT_EQ(Items(w.MenuEdition), (QStringList{"MenuDernModif:Annuler dernière modification",
-                                               "MenuAnnulToutCase:Annuler toutes les modifications sur la case"}));
+                                               "MenuAnnulToutCase:Annuler toutes les modifications sur la case",
+                                               "MenuCopier:Copier la grille"}));
   EXPECT_EQ(Items(w.MenuJeu),
             (QStringList{"MenuEvident:Calculer les chiffres évidents", "MenuInfoSequentiel:Cases solubles séquentiellement ?",
                          "MenuTVP:Calculer les TVP (petits chiffres)", "MenuHighLight:Mettre un chiffre en évidence",

@@ -1,5 +1,7 @@
 #include "files/CheminTexte.h"
 
+#include <exception>
+
 namespace quadrillo {
 
 namespace fs = std::filesystem;
@@ -9,6 +11,16 @@ fs::path CheminDeTexte(const std::string& utf8) { return fs::path(std::u8string(
 std::string TexteDeChemin(const fs::path& chemin) {
   const std::u8string u = chemin.u8string();
   return std::string(u.begin(), u.end());
+}
+
+std::string NomDeFichier(const std::string& chemin) {
+  try {
+    return TexteDeChemin(CheminDeTexte(chemin).filename());
+  } catch (const std::exception&) {
+    // Not convertible (Windows only): split by hand at the platform's separators.
+    const auto sep = chemin.find_last_of(fs::path::preferred_separator == '\\' ? "/\\" : "/");
+    return sep == std::string::npos ? chemin : chemin.substr(sep + 1);
+  }
 }
 
 std::string ExtensionDe(const fs::path& chemin) {

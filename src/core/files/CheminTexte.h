@@ -15,6 +15,10 @@ namespace quadrillo {
 std::filesystem::path CheminDeTexte(const std::string& utf8);
 std::string TexteDeChemin(const std::filesystem::path& chemin);
 
+// The file name of the path, without its folder. Folders are separated as the
+// platform separates them: "/" here, "/" and "\" on Windows. Never throws.
+std::string NomDeFichier(const std::string& chemin);
+
 // The part of the file name from its last "." (".sdq" for "a/pb.sdq"), as
 // written: no change of case. Empty when the file name has no ".".
 std::string ExtensionDe(const std::filesystem::path& chemin);

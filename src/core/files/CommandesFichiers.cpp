@@ -44,11 +44,11 @@ std::string TexteAvecCommentaire(std::string_view fichier, std::string_view comm
   return texte;
 }
 
-ErreurES EcrireCommentaire(const fs::path& probleme, std::string_view commentaire) {
+ErreurES EcrireCommentaire(const fs::path& probleme, std::string_view commentaire, OperationsFichier& operations) {
   std::string octets;
   if (auto erreur = LireFichierEntier(probleme, octets)) return erreur;
   try {
-    return EcrireFichierSur(probleme, TexteAvecCommentaire(octets, commentaire));
+    return EcrireFichierSur(probleme, TexteAvecCommentaire(octets, commentaire), operations);
   } catch (const std::exception& e) {
     return ErreurDException(e);
   }
@@ -67,9 +67,7 @@ bool MemeFichier(const fs::path& a, const fs::path& b) {
 }
 
 std::string AvecExtensionParDefaut(const std::string& chemin, const std::string& extension) {
-  const auto separateur = chemin.find_last_of("/\\");
-  const auto debutNom = separateur == std::string::npos ? 0 : separateur + 1;
-  if (chemin.find('.', debutNom) != std::string::npos) return chemin;
+  if (NomDeFichier(chemin).find('.') != std::string::npos) return chemin;
   return chemin + extension;
 }
 
@@ -109,6 +107,8 @@ fs::path CheminInstantane(const fs::path& dossier, const std::string& NomProblem
 bool Existe(const fs::path& p) {
   std::error_code ec;
   const fs::file_status s = fs::symlink_status(p, ec);
+  // No file can bear a name the system finds too long: the write will say so.
+  if (ec == std::errc::filename_too_long) return false;
   // A status that cannot be read counts as taken: never risk a file.
   return ec ? s.type() != fs::file_type::not_found : fs::exists(s);
 }

@@ -22,7 +22,8 @@ std::string TexteAvecCommentaire(std::string_view fichier, std::string_view comm
 
 // Rewrites the problem file that way, safely: a file that cannot be read or
 // written is left as it was.
-ErreurES EcrireCommentaire(const std::filesystem::path& probleme, std::string_view commentaire);
+ErreurES EcrireCommentaire(const std::filesystem::path& probleme, std::string_view commentaire,
+                           OperationsFichier& operations = OperationsStandard());
 
 // Copies every byte of de onto vers, replacing vers safely.
 ErreurES CopierFichier(const std::filesystem::path& de, const std::filesystem::path& vers);

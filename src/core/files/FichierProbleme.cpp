@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "files/CheminTexte.h"
+#include "files/CommandesFichiers.h"
 #include "files/FichiersRecents.h"
 #include "files/FormatGrille.h"
 #include "files/Instantanes.h"
@@ -56,8 +57,7 @@ void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie) {
 }
 
 void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin) {
-  PlacerEnTeteMRU(partie.reglages.MRU, partie.etat.NomFichierATraiter);
-  MiseAJourRegistreMRU(partie.reglages, magasin);
+  AjouterFichierRecent(partie.reglages, magasin, partie.etat.NomFichierATraiter);
 }
 
 namespace {
@@ -103,11 +103,14 @@ ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
   return resultat;
 }
 
-ResultatFichier Ecrire(Partie& partie, MagasinReglages& magasin, OperationsFichier& operations) {
+ResultatFichier Ecrire(Partie& partie, MagasinReglages& magasin, OperationsFichier& operations,
+                       std::string_view commentaire) {
   ResultatFichier resultat;
   const auto chemin = CheminATraiter(partie, resultat);
   if (!chemin) return resultat;
-  if (auto erreur = EcrireFichierSur(*chemin, TexteGrille(partie.tabCase), operations))
+  const std::string grille = TexteGrille(partie.tabCase);
+  const std::string octets = commentaire.empty() ? grille : TexteAvecCommentaire(grille, commentaire);
+  if (auto erreur = EcrireFichierSur(*chemin, octets, operations))
     return Echec(std::move(erreur));
 
   resultat.activerMenus = true;
@@ -131,9 +134,10 @@ ResultatFichier OuvrirFichier(Partie& partie, MagasinReglages& magasin) {
   }
 }
 
-ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin, OperationsFichier& operations) {
+ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin, OperationsFichier& operations,
+                                   std::string_view commentaire) {
   try {
-    return Ecrire(partie, magasin, operations);
+    return Ecrire(partie, magasin, operations, commentaire);
   } catch (const std::bad_alloc&) {
     return Echec(ErreurDe(std::make_error_code(std::errc::not_enough_memory)));
   }

@@ -6,6 +6,7 @@
 // Both need the 81 cells to exist.
 
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "board/Partie.h"
@@ -41,13 +42,15 @@ struct ResultatFichier {
 // the first cell that is not a given.
 ResultatFichier OuvrirFichier(Partie& partie, MagasinReglages& magasin);
 
-// Writes the 81 cell lines, nothing after them, creating or safely replacing
-// the file. On success ProblemeModifie and CorrectionDemandee are cleared, the
+// Writes the 81 cell lines, creating or safely replacing the file. A comment
+// that is not empty follows them in the same write, as the comment command
+// lays it out (a problem file is never left without its comment halfway). On success ProblemeModifie and CorrectionDemandee are cleared, the
 // cursor goes to the first cell that is not a given and, for a problem file,
 // the recent files are updated and written to the store. A failure changes
 // nothing, on disk or in memory.
 ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin,
-                                   OperationsFichier& operations = OperationsStandard());
+                                   OperationsFichier& operations = OperationsStandard(),
+                                   std::string_view commentaire = {});
 
 // The first cell from 0 onwards that is not a given; 80 when all are givens
 // (the search stops there).
@@ -57,8 +60,8 @@ int PremiereCaseNonFixe(const TabCases& tabCase);
 // shows its cursor at the cell's first position.
 void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie);
 
-// Records NomFichierATraiter as the most recent file and writes the list and
-// CheminProblemes to the store.
+// Records NomFichierATraiter as the most recent file, in the list as the
+// store holds it now, and writes the list and CheminProblemes to the store.
 void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin);
 
 }  // namespace quadrillo

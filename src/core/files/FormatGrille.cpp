@@ -48,7 +48,7 @@ ContenuCase LireLigneCase(std::string_view ligne) {
   }
   for (char d = '1'; d <= '9'; ++d)
     if (montre[d - '0']) contenu.afficher += d;
-  if (contenu.afficher.empty()) contenu.fixe = false;
+  if (contenu.afficher.size() != 1) contenu.fixe = false;
   return contenu;
 }
 

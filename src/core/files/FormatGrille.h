@@ -31,9 +31,10 @@ std::string TexteGrille(const TabCases& tabCase);
 // Takes a line apart: "-" marks the next character as struck out, "i" marks
 // a given, anything else is a shown digit. A damaged line is then reduced to
 // what a cell can draw: only "1".."9" are kept, the shown digits ascending
-// and each once, the struck-out digits each once in their order; and a cell
-// left without a shown digit is not a given (nothing could ever be typed
-// into it, as neither the cursor nor the mouse enters a given).
+// and each once, the struck-out digits each once in their order; and a given
+// holds exactly one digit: a cell left with none or several is an ordinary
+// cell (neither the cursor nor the mouse enters a given, so its small digits
+// could never be edited, and the aids could empty it).
 ContenuCase LireLigneCase(std::string_view ligne);
 
 // The lines of a text: CR LF, LF or a lone CR ends a line; a last line without

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "files/CheminTexte.h"
+
 namespace quadrillo {
 
 std::string ExtractNomProbleme(const std::string& chemin) {
-  const auto sep = chemin.find_last_of("/\\");
-  std::string nom = sep == std::string::npos ? chemin : chemin.substr(sep + 1);
+  std::string nom = NomDeFichier(chemin);
   const auto point = nom.rfind('.');
   if (point != std::string::npos) nom.erase(point);
   return nom;

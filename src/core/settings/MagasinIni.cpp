@@ -6,8 +6,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace quadrillo {
@@ -61,42 +59,89 @@ std::string_view Rogner(std::string_view s) {
   return s;
 }
 
+
+// The value as the file holds it: dword:0000002a or a quoted string.
+std::string Format(const std::variant<std::uint32_t, std::string>& v) {
+  if (const auto* n = std::get_if<std::uint32_t>(&v)) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(*n));
+    return std::string("dword:") + hex;
+  }
+  return Echapper(std::get<std::string>(v));
+}
+
+std::optional<std::variant<std::uint32_t, std::string>> LireValeur(std::string_view brut) {
+  if (brut.substr(0, 6) == "dword:") {
+    auto hex = brut.substr(6);
+    std::uint32_t n = 0;
+    auto [fin, err] = std::from_chars(hex.data(), hex.data() + hex.size(), n, 16);
+    if (err != std::errc() || fin != hex.data() + hex.size() || hex.empty() || hex.size() > 8) return std::nullopt;
+    return n;
+  }
+  std::string s;
+  if (!Desechapper(brut, s)) return std::nullopt;
+  return s;
+}
+
+constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
+
 }  // namespace
 
-MagasinIni::MagasinIni(std::filesystem::path fichier) : fichier_(std::move(fichier)) {}
+MagasinIni::MagasinIni(std::filesystem::path fichier)
+    : fichier_(std::move(fichier)), verrou_(std::filesystem::path(fichier_) += ".lock") {}
 
 void MagasinIni::Charger() {
-  if (charge_) return;
+  if (!charge_) Recharger();
+}
+
+// The file as it is now, with the writes of this copy not yet in it.
+void MagasinIni::Recharger() {
   charge_ = true;
+  present_ = false;
+  illisible_ = false;
+  lignes_.clear();
   std::error_code ec;
-  if (!std::filesystem::exists(fichier_, ec)) {
+  const auto etat = std::filesystem::status(fichier_, ec);
+  if (etat.type() != std::filesystem::file_type::not_found) {
+    std::string texte;
     // A folder we cannot look into is as good as an unreadable file.
-    illisible_ = static_cast<bool>(ec);
-    return;
+    if (ec || LireFichierEntier(fichier_, texte)) {
+      illisible_ = true;
+      sections_.clear();
+      return;
+    }
+    present_ = true;
+    LireTexte(texte);
   }
-  std::ifstream in(fichier_, std::ios::binary);
-  if (!std::filesystem::is_regular_file(fichier_, ec) || !in) {
-    illisible_ = true;
-    return;
-  }
-  std::ostringstream tout;
-  if (in.peek() != std::ifstream::traits_type::eof()) tout << in.rdbuf();
-  if (in.bad() || !tout) {
-    illisible_ = true;
-    return;
-  }
-  LireTexte(tout.str());
+  for (const auto& c : changements_) Appliquer(c);
+  Indexer();
 }
 
 void MagasinIni::LireTexte(const std::string& texte) {
   charge_ = true;
+  present_ = true;
+  lignes_.clear();
+  size_t debut = 0;
+  while (debut < texte.size()) {
+    const size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) {
+      lignes_.push_back(texte.substr(debut));
+      break;
+    }
+    lignes_.push_back(texte.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  Indexer();
+}
+
+void MagasinIni::Indexer() {
   sections_.clear();
   Section* courante = nullptr;
-  std::istringstream lignes(texte);
-  std::string brute;
-  while (std::getline(lignes, brute)) {
-    std::string_view l = Rogner(brute);
-    if (l.empty() || l.front() == ';' || l.front() == '#') continue;
+  for (size_t i = 0; i < lignes_.size(); ++i) {
+    std::string_view l = lignes_[i];
+    if (i == 0 && l.substr(0, MarqueUtf8.size()) == MarqueUtf8) l.remove_prefix(MarqueUtf8.size());
+    l = Rogner(l);
+    if (l.empty()) continue;
     if (l.front() == '[') {
       if (l.back() != ']' || l.size() < 3) {
         courante = nullptr;  // values under a damaged header belong nowhere
@@ -104,50 +149,49 @@ void MagasinIni::LireTexte(const std::string& texte) {
       }
       std::string nom(l.substr(1, l.size() - 2));
       courante = TrouverSection(nom);
-      if (!courante) courante = &sections_.emplace_back(Section{nom, {}});
+      if (!courante) courante = &sections_.emplace_back(Section{nom, 0, {}});
+      courante->fin = i + 1;
       continue;
     }
-    auto egal = l.find('=');
-    if (!courante || egal == std::string_view::npos || egal == 0) continue;
+    if (!courante) continue;
+    courante->fin = i + 1;
+    const auto egal = l.find('=');
+    if (l.front() == ';' || l.front() == '#' || egal == std::string_view::npos || egal == 0) continue;
     std::string nom(Rogner(l.substr(0, egal)));
-    std::string_view brut = Rogner(l.substr(egal + 1));
-    Valeur v;
-    if (brut.substr(0, 6) == "dword:") {
-      auto hex = brut.substr(6);
-      std::uint32_t n = 0;
-      auto [fin, err] = std::from_chars(hex.data(), hex.data() + hex.size(), n, 16);
-      if (err != std::errc() || fin != hex.data() + hex.size() || hex.empty() || hex.size() > 8) continue;
-      v = n;
-    } else {
-      std::string s;
-      if (!Desechapper(brut, s)) continue;
-      v = std::move(s);
-    }
+    auto v = LireValeur(Rogner(l.substr(egal + 1)));
     auto it = std::find_if(courante->entrees.begin(), courante->entrees.end(),
                            [&](const Entree& e) { return MemeNom(e.nom, nom); });
-    if (it != courante->entrees.end())
-      it->valeur = std::move(v);
-    else
-      courante->entrees.push_back({nom, std::move(v)});
+    if (it == courante->entrees.end()) {
+      courante->entrees.push_back({nom, std::move(v), i});
+    } else {
+      it->ligne = i;
+      if (v) it->valeur = std::move(v);
+    }
   }
+}
+
+void MagasinIni::Appliquer(const Changement& c) {
+  if (!TrouverSection(c.cle)) {
+    if (!lignes_.empty() && !Rogner(lignes_.back()).empty()) lignes_.emplace_back();
+    lignes_.push_back('[' + c.cle + ']');
+    Indexer();
+  }
+  if (c.nom.empty()) return;
+  Section* s = TrouverSection(c.cle);
+  std::string ligne = c.nom + '=' + Format(c.valeur);
+  auto it = std::find_if(s->entrees.begin(), s->entrees.end(), [&](const Entree& e) { return MemeNom(e.nom, c.nom); });
+  if (it != s->entrees.end())
+    lignes_[it->ligne] = std::move(ligne);
+  else
+    lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(s->fin), std::move(ligne));
+  Indexer();
 }
 
 std::string MagasinIni::Texte() const {
   std::string t;
-  for (const auto& s : sections_) {
-    if (!t.empty()) t += '\n';
-    t += '[' + s.nom + "]\n";
-    for (const auto& e : s.entrees) {
-      t += e.nom + '=';
-      if (const auto* n = std::get_if<std::uint32_t>(&e.valeur)) {
-        char hex[9];
-        std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(*n));
-        t += std::string("dword:") + hex;
-      } else {
-        t += Echapper(std::get<std::string>(e.valeur));
-      }
-      t += '\n';
-    }
+  for (const auto& l : lignes_) {
+    t += l;
+    t += '\n';
   }
   return t;
 }
@@ -163,13 +207,18 @@ const MagasinIni::Valeur* MagasinIni::Trouver(const std::string& cle, const std:
   Section* s = TrouverSection(cle);
   if (!s) return nullptr;
   for (const auto& e : s->entrees)
-    if (MemeNom(e.nom, nom)) return &e.valeur;
+    if (MemeNom(e.nom, nom)) return e.valeur ? &*e.valeur : nullptr;
   return nullptr;
+}
+
+bool MagasinIni::Existe() {
+  Charger();
+  // Whatever the file holds, it is someone's settings: never a first use.
+  return present_ || illisible_ || !sections_.empty();
 }
 
 bool MagasinIni::CleExiste(const std::string& cle) {
   Charger();
-  // An unreadable store is someone's settings: never treat it as a first use.
   return illisible_ || TrouverSection(cle) != nullptr;
 }
 
@@ -177,8 +226,8 @@ bool MagasinIni::CreerCle(const std::string& cle) {
   Charger();
   if (illisible_) return false;
   if (!TrouverSection(cle)) {
-    sections_.push_back(Section{cle, {}});
-    modifie_ = true;
+    changements_.push_back({cle, {}, std::uint32_t{0}});
+    Appliquer(changements_.back());
   }
   return true;
 }
@@ -208,17 +257,9 @@ std::optional<std::string> MagasinIni::LireChaine(const std::string& cle, const 
 
 bool MagasinIni::Poser(const std::string& cle, const std::string& nom, Valeur v) {
   Charger();
-  if (illisible_) return false;
-  Section* s = TrouverSection(cle);
-  if (!s) return false;
-  modifie_ = true;
-  for (auto& e : s->entrees) {
-    if (MemeNom(e.nom, nom)) {
-      e.valeur = std::move(v);
-      return true;
-    }
-  }
-  s->entrees.push_back({nom, std::move(v)});
+  if (illisible_ || !TrouverSection(cle)) return false;
+  changements_.push_back({cle, nom, std::move(v)});
+  Appliquer(changements_.back());
   return true;
 }
 
@@ -234,14 +275,36 @@ bool MagasinIni::EcrireChaine(const std::string& cle, const std::string& nom, co
   return Poser(cle, nom, valeur);
 }
 
-bool MagasinIni::Valider() {
-  if (!modifie_) return true;
-  if (illisible_) return false;
+namespace {
+
+void CreerDossier(const std::filesystem::path& fichier) {
   std::error_code ec;
-  if (fichier_.has_parent_path()) std::filesystem::create_directories(fichier_.parent_path(), ec);
-  if (EcrireFichierSur(fichier_, Texte())) return false;
-  modifie_ = false;
+  if (fichier.has_parent_path()) std::filesystem::create_directories(fichier.parent_path(), ec);
+}
+
+}  // namespace
+
+bool MagasinIni::Debuter() {
+  // Without the lock (a folder that refuses it) the operation still reads
+  // what is there; its write will ask for the lock again.
+  if (std::filesystem::exists(fichier_.parent_path()) || !fichier_.has_parent_path()) verrou_.Prendre();
+  Recharger();
   return true;
+}
+
+bool MagasinIni::Valider() {
+  if (changements_.empty()) {
+    verrou_.Rendre();
+    return true;
+  }
+  CreerDossier(fichier_);
+  if (!verrou_.Prendre()) return false;  // the writes wait for the next operation
+  // Another copy may have written since this one read: its values stay.
+  Recharger();
+  bool reussi = !illisible_ && !EcrireFichierSur(fichier_, Texte());
+  if (reussi) changements_.clear();
+  verrou_.Rendre();
+  return reussi;
 }
 
 }  // namespace quadrillo

@@ -18,6 +18,8 @@ class MagasinReglages {
  public:
   virtual ~MagasinReglages() = default;
 
+  // Whether there is a store at all: only its absence is a first use.
+  virtual bool Existe() { return CleExiste(CleQuadrillo); }
   virtual bool CleExiste(const std::string& cle) = 0;
   // Creates the key when missing; false when the store refuses.
   virtual bool CreerCle(const std::string& cle) = 0;
@@ -32,7 +34,11 @@ class MagasinReglages {
   virtual bool EcrireBooleen(const std::string& cle, const std::string& nom, bool valeur) = 0;
   virtual bool EcrireChaine(const std::string& cle, const std::string& nom, const std::string& valeur) = 0;
 
-  // Ends one settings operation: a file-backed store writes itself out here.
+  // Begins one settings operation: a file shared by running copies is locked
+  // and read afresh, so that the operation sees what another copy wrote.
+  virtual bool Debuter() { return true; }
+  // Ends it: a file-backed store writes the values written since, and only
+  // those, into the file as it is now, then lets other copies in.
   virtual bool Valider() { return true; }
 };
 

@@ -1,5 +1,7 @@
 #include "settings/StockageReglages.h"
 
+#include "files/FichiersRecents.h"
+
 #include <limits>
 #include <type_traits>
 #include <string>
@@ -152,7 +154,13 @@ void EcrireTouches(Reglages& r, MagasinReglages& m) {
 
 bool CreerRegistre(Reglages& r, MagasinReglages& m) {
   r.RemettreDefauts();
-  if (m.CleExiste(CleQuadrillo)) return false;
+  m.Debuter();
+  // A store that is there but damaged is someone's settings all the same:
+  // what it holds is never replaced by defaults.
+  if (m.CleExiste(CleQuadrillo) || m.Existe()) {
+    m.Valider();
+    return false;
+  }
   if (m.CreerCle(CleQuadrillo)) {
     for (const auto& v : ValeursPrincipales(r)) {
       if (v.estMRU)
@@ -167,17 +175,23 @@ bool CreerRegistre(Reglages& r, MagasinReglages& m) {
 }
 
 void ChargerRegistre(Reglages& r, MagasinReglages& m) {
+  m.Debuter();
   if (m.CleExiste(CleQuadrillo))
     for (const auto& v : ValeursPrincipales(r)) Lire(m, CleQuadrillo, v);
   if (m.CleExiste(CleTouches))
     for (const auto& v : ValeursTouches(r)) Lire(m, CleTouches, v);
+  m.Valider();
 }
 
 void MiseAJourRegistre(const Reglages& r, MagasinReglages& m) {
   Reglages rw = r;  // the value table points into a Reglages it may write to
-  if (m.CleExiste(CleQuadrillo)) {
+  m.Debuter();
+  // The key is made again when a damaged store lost it.
+  if (m.CreerCle(CleQuadrillo)) {
     for (const auto& v : ValeursPrincipales(rw)) {
-      if (v.estMRU && std::get<std::string*>(v.champ)->empty()) continue;
+      // The recent files are the recent-file update's: written from here,
+      // an old copy of the list would undo what another running copy added.
+      if (v.estMRU) continue;
       Ecrire(m, CleQuadrillo, v);
     }
   }
@@ -185,11 +199,29 @@ void MiseAJourRegistre(const Reglages& r, MagasinReglages& m) {
   m.Valider();
 }
 
-void MiseAJourRegistreMRU(const Reglages& r, MagasinReglages& m) {
-  if (!m.CleExiste(CleQuadrillo)) return;
+namespace {
+
+void EcrireMRU(const Reglages& r, MagasinReglages& m) {
+  if (!m.CreerCle(CleQuadrillo)) return;
   m.EcrireChaine(CleQuadrillo, "CheminDefaut", r.CheminProblemes);
   for (int i = 0; i < NbMRU; ++i)
     if (!r.MRU[i].empty()) m.EcrireChaine(CleQuadrillo, "MRU" + std::to_string(i), r.MRU[i]);
+}
+
+}  // namespace
+
+void MiseAJourRegistreMRU(const Reglages& r, MagasinReglages& m) {
+  m.Debuter();
+  EcrireMRU(r, m);
+  m.Valider();
+}
+
+void AjouterFichierRecent(Reglages& r, MagasinReglages& m, const std::string& fichier) {
+  m.Debuter();
+  for (int i = 0; i < NbMRU; ++i)
+    if (auto s = m.LireChaine(CleQuadrillo, "MRU" + std::to_string(i))) r.MRU[i] = *s;
+  PlacerEnTeteMRU(r.MRU, fichier);
+  EcrireMRU(r, m);
   m.Valider();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The four operations that copy the settings to and from the store.
 
+#include <string>
+
 #include "settings/MagasinReglages.h"
 #include "settings/Reglages.h"
 
@@ -14,10 +16,17 @@ bool CreerRegistre(Reglages& r, MagasinReglages& m);
 // what they hold.
 void ChargerRegistre(Reglages& r, MagasinReglages& m);
 
-// Writes every setting back; an empty recent-file entry leaves the stored one.
+// Writes every setting back but the recent files, which the recent-file
+// update keeps (another running copy may have added to them).
 void MiseAJourRegistre(const Reglages& r, MagasinReglages& m);
 
 // Writes the last folder and the non-empty recent-file entries only.
 void MiseAJourRegistreMRU(const Reglages& r, MagasinReglages& m);
+
+// Puts fichier at the top of the recent files as the store holds them now,
+// in one operation of the store: two running copies that open files at the
+// same time lose none. r.MRU becomes that list; it and CheminProblemes are
+// written as MiseAJourRegistreMRU does.
+void AjouterFichierRecent(Reglages& r, MagasinReglages& m, const std::string& fichier);
 
 }  // namespace quadrillo

@@ -18,4 +18,15 @@ QString DeChemin(const std::filesystem::path& p) {
 #endif
 }
 
+std::vector<std::string> ArgumentsBruts(int argc, char* argv[]) {
+  std::vector<std::string> bruts;
+#ifndef Q_OS_WIN
+  for (int i = 1; i < argc; ++i) bruts.emplace_back(argv[i]);
+#else
+  (void)argc;
+  (void)argv;
+#endif
+  return bruts;
+}
+
 }  // namespace quadrillo

@@ -4,8 +4,11 @@
 
 #include <QStringList>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "dialogs/Dialogues.h"
+#include "files/FichierSur.h"
 #include "settings/MagasinReglages.h"
 
 namespace quadrillo {
@@ -16,8 +19,19 @@ struct Services {
   MagasinReglages* magasin = nullptr;
   std::filesystem::path dossierProgramme;  // holds Images/, the site table, the plug-in
   std::filesystem::path dossierDocuments;  // the user's documents folder
+  std::filesystem::path dossierDonnees;    // per-user data (the recovery copy); empty: none kept
   QStringList arguments;                   // command-line arguments, program name excluded
+  // The same as the platform gave them, when it gives bytes (POSIX): a file
+  // name need not be valid UTF-8 there. Taken before arguments when set.
+  std::vector<std::string> argumentsBruts;
+  // How problem files are written; the standard calls when not set.
+  OperationsFichier* operations = nullptr;
 };
+
+// The command-line arguments after the program name, as bytes on POSIX
+// (QCoreApplication::arguments would have replaced what is not UTF-8); empty
+// on Windows, where arguments is exact.
+std::vector<std::string> ArgumentsBruts(int argc, char* argv[]);
 
 // Paths cross between Qt and the core without losing accents.
 std::filesystem::path VersChemin(const QString& s);

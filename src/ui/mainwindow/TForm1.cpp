@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLockFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "aids/Verifications.h"
 #include "board/Geometrie.h"
 #include "board/ImageQt.h"
+#include "files/CheminTexte.h"
 #include "keys/CodesTouches.h"
 #include "mainwindow/TextesFichiers.h"
 #include "settings/StockageReglages.h"
@@ -91,7 +93,10 @@ void TForm1::FormCreate() {
   EtatProgramme& e = partie_.etat;
   e.DossierApplication = services_.dossierProgramme;
   e.DossierDocuments = services_.dossierDocuments;
-  e.LigneCommande = services_.arguments.isEmpty() ? std::string() : services_.arguments.front().toStdString();
+  if (!services_.argumentsBruts.empty())
+    e.LigneCommande = services_.argumentsBruts.front();
+  else if (!services_.arguments.isEmpty())
+    e.LigneCommande = TexteDeChemin(VersChemin(services_.arguments.front()));
   PreparerDossiers(e.DossierDocuments, e.DossierApplication);
 
   setWindowTitle(QStringLiteral("Quadrillo"));
@@ -117,6 +122,12 @@ void TForm1::FormCreate() {
 void TForm1::CreerTabloTouches() { quadrillo::CreerTabloTouches(partie_.reglages, tables_); }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* event) {
+  // NOTE: a hidden action's shortcut does not fire, and the undo item is shown
+  // or hidden only when the menu opens: bring it up to date before Qt matches
+  // Ctrl+Z against the shortcuts.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
+      MenuDernModif)
+    MenuEditionClick();
   if (event->type() != QEvent::KeyPress || !objet->isWidgetType() || QApplication::activeModalWidget()) return false;
   auto* cible = static_cast<QWidget*>(objet);
   if (cible->window() != this) return false;
@@ -126,6 +137,10 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
   const bool premier = focus && focus->window() == this ? cible == focus : cible == this;
   if (!premier) return false;
   auto* touche = static_cast<QKeyEvent*>(event);
+  // Ctrl with a key is a command, never a key of the grid (a player who taught
+  // "x" must not strike a digit with Ctrl+X). Ctrl with Alt is AltGr on Windows.
+  const Qt::KeyboardModifiers m = touche->modifiers();
+  if (m.testFlag(Qt::ControlModifier) && !m.testFlag(Qt::AltModifier)) return false;
   FormKeyDown(CodeVirtuel(*touche), touche->modifiers().testFlag(Qt::ShiftModifier));
   return touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab;
 }
@@ -190,10 +205,13 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (FormCloseQuery())
+  if (FormCloseQuery()) {
+    // Saved, or left unsaved on purpose: nothing to recover.
+    OublierSecours();
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 void TForm1::MenuQuitterClick() { close(); }
@@ -237,6 +255,8 @@ void TForm1::AfficherGrille() {
     partie_.Case(0).Set_Coordonnees(0, 0);
     partie_.Case(0).Set_Cursor(true);
     e.PremiereCreation = false;
+    // A game taken back after a crash comes before the file named at start.
+    if (DemarrerSecours()) e.LigneCommande.clear();
     if (!e.LigneCommande.empty()) MenuOuvrirClick();
   } else {
     // Restoring the digits through SetAfficher marked the problem modified.

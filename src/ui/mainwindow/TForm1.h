@@ -9,12 +9,14 @@
 #include "aids/NTuples.h"
 #include "board/Geometrie.h"
 #include "board/Partie.h"
+#include "keys/AssistantClavier.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"
 #include "mainwindow/Services.h"
 #include "undo/TDefaire.h"
 
 class QAction;
+class QLockFile;
 class QLabel;
 class QMenu;
 class QPainter;
@@ -69,7 +71,8 @@ class TForm1 : public QMainWindow {
   // Read or write NomFichierATraiter; false (after showing the system's
   // error) when the file could not be read or written.
   bool OuvrirFichier();
-  bool EnregistrerFichier();
+  // A comment that is not empty is written after the grid, in the same write.
+  bool EnregistrerFichier(std::string_view commentaire = {});
   void ActiverMenusProbleme(bool actifs);
   // Asks the player for a new problem file name, NomPropose offered when not
   // empty; true when one was chosen: the file-name state, CheminProblemes and
@@ -92,9 +95,10 @@ class TForm1 : public QMainWindow {
  public:
   // --- end of file commands ---
 
-  void MenuImpressionTelQuelClick() {}
-  void MenuImpressionOrigineClick() {}
-  void MenuImpressionViergeClick() {}
+  // --- Printing (TForm1Impression.cpp) ---
+  void MenuImpressionTelQuelClick();
+  void MenuImpressionOrigineClick();
+  void MenuImpressionViergeClick();
   void MenuEditionClick();
   void MenuDernModifClick();
   void MenuAnnulToutCaseClick();
@@ -112,9 +116,11 @@ class TForm1 : public QMainWindow {
   // Shows the text an aid handed back, if any.
   void Annoncer(const std::optional<std::string>& message);
   void MenuModeEmploiClick();
-  void MenuConfigClavierClick() {}
+  // Runs the keyboard wizard, then puts the keys it collected into the
+  // settings, rebuilds the key tables and writes the store (TForm1Clavier.cpp).
+  void MenuConfigClavierClick();
   void MenuParametresClick() {}
-  void MenuTelechargerClick() {}
+  void MenuTelechargerClick();  // TForm1Import.cpp
   void MenuAproposClick();
   // --- Help (TForm1Aide.cpp) ---
   // The folder of the guide shipped with the program, and the address
@@ -122,6 +128,19 @@ class TForm1 : public QMainWindow {
   QString DossierModeEmploi() const;
   QUrl AdresseModeEmploi() const;
   // --- end of help ---
+
+  // --- Grid text on the clipboard (TForm1PressePapiers.cpp) ---
+  void MenuCopierClick();
+  void MenuCollerClick();
+  // --- Recovery copy of a game in progress (TForm1Secours.cpp) ---
+  // Takes this program's recovery slot and offers back a copy left by a
+  // crash; true when the player took it back.
+  bool DemarrerSecours();
+  // Writes the copy while the problem is modified, removes it once it is not.
+  void EntretenirSecours();
+  // Removes the copy: the game was closed on purpose.
+  void OublierSecours();
+  const std::filesystem::path& FichierSecours() const { return fichierSecours_; }
 
   // Shows the recent files of the settings as the six items.
   void AfficherMRU();
@@ -136,7 +155,7 @@ class TForm1 : public QMainWindow {
           *MenuImpressionOrigine = nullptr, *MenuImpressionVierge = nullptr, *MenuEnregistrer = nullptr,
           *MenuCorriger = nullptr, *MenuEnregSous = nullptr, *MenuCommentaire = nullptr, *MenuQuitter = nullptr;
   std::array<QAction*, 6> MenuMRU{};
-  QAction *MenuDernModif = nullptr, *MenuAnnulToutCase = nullptr;
+  QAction *MenuDernModif = nullptr, *MenuAnnulToutCase = nullptr, *MenuCopier = nullptr, *MenuColler = nullptr;
   QAction *MenuEvident = nullptr, *MenuInfoSequentiel = nullptr, *MenuTVP = nullptr, *MenuHighlightPlus = nullptr,
           *MenuNtuplesLignes = nullptr, *MenuNTuplesColonnes = nullptr, *MenuNTuplesSecteurs = nullptr,
           *MenuVerifTermine = nullptr;
@@ -165,6 +184,16 @@ class TForm1 : public QMainWindow {
   TuplesTrouves tuples_;
   std::unique_ptr<ActionsClavier> actions_;
   std::array<ImageQt*, 81> images_{};
+  // Recovery copy: the slot's lock, the copy's path, the text last written.
+  std::unique_ptr<QLockFile> verrouSecours_;
+  std::filesystem::path fichierSecours_;
+  std::string texteSecours_;
+
+  // --- Keyboard wizard ---
+  // Outlives each run of the wizard's window: codes collected by one run stay
+  // for the next.
+  AssistantClavier assistant_;
+  // --- end of keyboard wizard ---
 };
 
 }  // namespace quadrillo

@@ -49,10 +49,21 @@ ErreurES NomInconvertible() { return ErreurDe(std::make_error_code(std::errc::il
 
 QString Texte(const ErreurES& erreur) { return QString::fromStdString(erreur.texte); }
 
-bool EstUnFichier(const std::string& texte) {
+// Why the file cannot be opened, before anything changes: missing, not a
+// regular file (a FIFO would hang the window, a device fill the memory) or
+// too big. The open dialog, the command line and the recent files agree.
+std::optional<QString> RefusDOuverture(const std::string& texte) {
   const auto p = Chemin(texte);
+  if (!p) return Texte(NomInconvertible());
   std::error_code ec;
-  return p && fs::is_regular_file(*p, ec);
+  const fs::file_status etat = fs::status(*p, ec);
+  if (!fs::exists(etat) || fs::is_directory(etat)) return messFichierNonTrouve;
+  if (const auto refus = VerifierFichierALire(*p)) return Texte(ErreurDe(refus));
+  return std::nullopt;
+}
+
+OperationsFichier& OperationsDe(const Services& services) {
+  return services.operations ? *services.operations : OperationsStandard();
 }
 
 // The file-name state a command restores when it ends without its file.
@@ -87,8 +98,9 @@ bool TForm1::OuvrirFichier() {
   return true;
 }
 
-bool TForm1::EnregistrerFichier() {
-  const ResultatFichier r = quadrillo::EnregistrerFichier(partie_, *services_.magasin);
+bool TForm1::EnregistrerFichier(std::string_view commentaire) {
+  const ResultatFichier r =
+        quadrillo::EnregistrerFichier(partie_, *services_.magasin, OperationsDe(services_), commentaire);
   if (!r.Reussi()) {
     services_.dialogues->Message(Texte(r.erreur));
     return false;
@@ -215,10 +227,10 @@ void TForm1::MenuOuvrirClick() {
     const QString choisi = services_.dialogues->FichierAOuvrir(QString(), dossier, FiltreSudoku);
     if (choisi.isEmpty()) return;
     chemin = TexteDeQt(choisi);
-    if (!EstUnFichier(chemin)) {
-      services_.dialogues->Message(messFichierNonTrouve);
-      return;
-    }
+  }
+  if (const auto refus = RefusDOuverture(chemin)) {
+    services_.dialogues->Message(*refus);
+    return;
   }
   OuvrirProbleme(chemin);
 }
@@ -244,7 +256,9 @@ std::optional<int> TForm1::Enregistrer() {
       c.SetFixe(c.GetAfficher().size() == 1);
       c.fonctionAfficher();
     }
-    if (!EnregistrerFichier()) {
+    // The comment in memory (typed before this first save, or kept through a
+    // correction) goes with the problem file, in the same write.
+    if (!EnregistrerFichier(e.MemoireMemo)) {
       // Nothing was written: the grid and the names go back to entry or correction.
       for (int n = 0; n < 81; ++n) {
         partie_.Case(n).SetFixe(fixes[n]);
@@ -257,14 +271,6 @@ std::optional<int> TForm1::Enregistrer() {
       partie_.reglages.CheminProblemes = avant.CheminProblemes;
       setWindowTitle(avant.titre);
       return std::nullopt;
-    }
-    // The comment in memory (typed before this first save, or kept through a
-    // correction) goes with the problem file.
-    if (!e.MemoireMemo.empty()) {
-      if (const auto p = Chemin(e.NomFichierDeBase)) {
-        if (auto erreur = EcrireCommentaire(*p, e.MemoireMemo))
-          services_.dialogues->Message(Texte(erreur));
-      }
     }
     AfficherNbInstantanes();
     return 0;
@@ -372,7 +378,7 @@ void TForm1::MenuCommentaireClick() {
   // Without a problem file the comment waits in memory for the first save.
   if (e.MemoireMemo.empty() || e.NomFichierDeBase.empty()) return;
   const auto p = Chemin(e.NomFichierDeBase);
-  const ErreurES erreur = p ? EcrireCommentaire(*p, e.MemoireMemo) : NomInconvertible();
+  const ErreurES erreur = p ? EcrireCommentaire(*p, e.MemoireMemo, OperationsDe(services_)) : NomInconvertible();
   if (erreur) services_.dialogues->Message(Texte(erreur));
 }
 
@@ -380,8 +386,8 @@ void TForm1::MenuMRUClick(int k) {
   if (!partie_.CasesCreees() || k < 0 || k >= NbMRU) return;
   // Taken before the question: saving a new problem moves the list.
   const std::string chemin = partie_.reglages.MRU[k];
-  if (!EstUnFichier(chemin)) {
-    services_.dialogues->Message(messFichierNonTrouve);
+  if (const auto refus = RefusDOuverture(chemin)) {
+    services_.dialogues->Message(*refus);
     return;
   }
   if (!QuestionAvantDeQuitter()) return;

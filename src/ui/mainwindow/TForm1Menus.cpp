@@ -49,6 +49,7 @@ void TForm1::CreerMenus() {
   MenuEnregSous = Item(MenuFichier, "MenuEnregSous", QStringLiteral("Enregistrer sous"), [this] { MenuEnregSousClick(); });
   MenuCommentaire = Item(MenuFichier, "MenuCommentaire", QStringLiteral("Ajouter un commentaire"),
                          [this] { MenuCommentaireClick(); });
+  MenuColler = Item(MenuFichier, "MenuColler", QStringLiteral("Coller une grille"), [this] { MenuCollerClick(); });
   MenuFichier->addSeparator();
   MenuQuitter = Item(MenuFichier, "MenuQuitter", QStringLiteral("Quitter"), [this] { MenuQuitterClick(); });
   MenuFichier->addSeparator();
@@ -64,6 +65,7 @@ void TForm1::CreerMenus() {
                        [this] { MenuDernModifClick(); });
   MenuAnnulToutCase = Item(MenuEdition, "MenuAnnulToutCase", QStringLiteral("Annuler toutes les modifications sur la case"),
                            [this] { MenuAnnulToutCaseClick(); });
+  MenuCopier = Item(MenuEdition, "MenuCopier", QStringLiteral("Copier la grille"), [this] { MenuCopierClick(); });
 
   MenuJeu = MenuPrincipal(barre, "MenuJeu", QStringLiteral("Jeu"));
   MenuEvident = Item(MenuJeu, "MenuEvident", QStringLiteral("Calculer les chiffres évidents"), [this] { MenuEvidentClick(); });
@@ -97,11 +99,19 @@ void TForm1::CreerMenus() {
 
   MenuAide = MenuPrincipal(barre, "MenuAide", QStringLiteral("Aide"));
   MenuModeEmploi = Item(MenuAide, "MenuModeEmploi", QStringLiteral("Mode d'emploi"), [this] { MenuModeEmploiClick(); });
-  MenuModeEmploi->setShortcut(QKeySequence(Qt::Key_F1));
   MenuConfigClavier = Item(MenuAide, "MenuConfigClavier", QStringLiteral("Configurer Clavier"), [this] { MenuConfigClavierClick(); });
   MenuParametres = Item(MenuAide, "MenuParametres", QStringLiteral("Préférences"), [this] { MenuParametresClick(); });
   MenuTelecharger = Item(MenuAide, "MenuTelecharger", QStringLiteral("Télécharger des grilles"), [this] { MenuTelechargerClick(); });
   MenuApropos = Item(MenuAide, "MenuApropos", QStringLiteral("À propos de Quadrillo"), [this] { MenuAproposClick(); });
+
+  // The shortcuts players know from other programs, shown beside their items.
+  const std::pair<QAction*, QKeySequence> raccourcis[] = {
+      {MenuNouveau, QKeySequence(Qt::CTRL | Qt::Key_N)},    {MenuOuvrir, QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {MenuEnregistrer, QKeySequence(Qt::CTRL | Qt::Key_S)}, {MenuQuitter, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {MenuColler, QKeySequence(Qt::CTRL | Qt::Key_V)},      {MenuDernModif, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+      {MenuCopier, QKeySequence(Qt::CTRL | Qt::Key_C)},      {MenuModeEmploi, QKeySequence(Qt::Key_F1)},
+  };
+  for (const auto& [action, touches] : raccourcis) action->setShortcut(touches);
 }
 
 }  // namespace quadrillo

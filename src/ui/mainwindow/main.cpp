@@ -40,7 +40,11 @@ int main(int argc, char* argv[]) {
   services.magasin = &magasin;
   services.dossierProgramme = quadrillo::VersChemin(QCoreApplication::applicationDirPath());
   services.dossierDocuments = quadrillo::VersChemin(documents);
+  services.dossierDonnees =
+        quadrillo::VersChemin(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   services.arguments = QCoreApplication::arguments().mid(1);
+  // QApplication has taken its own options out of argv by now.
+  services.argumentsBruts = quadrillo::ArgumentsBruts(argc, argv);
 
   quadrillo::TForm1 Form1(services);
   Form1.show();

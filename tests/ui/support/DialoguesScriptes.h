@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPrinter>
 #include <deque>
 #include <functional>
 
@@ -54,6 +55,22 @@ class DialoguesScriptes : public Dialogues {
     return *this;
   }
 
+  // A program started and waited for: pendant runs as the program would;
+  // demarre false when it cannot be started.
+  DialoguesScriptes& AttendreLancement(const QString& programme, std::function<void()> pendant = {},
+                                       bool demarre = true) {
+    attentes_.push_back({Genre::Lancer, programme, demarre ? 1 : 0, {}, {}});
+    lancements_.push_back(std::move(pendant));
+    return *this;
+  }
+
+  // The print dialog: what the player sets in it, then whether it is accepted.
+  DialoguesScriptes& AttendreImprimante(std::function<void(QPrinter&)> reglage, bool accepte = true) {
+    attentes_.push_back({Genre::Imprimante, {}, accepte ? 1 : 0, {}, {}});
+    imprimantes_.push_back(std::move(reglage));
+    return *this;
+  }
+
   // Every text shown, in order ("titre|texte" for questions).
   QStringList montres;
   // Every file dialog shown, as "titre|dossier|filtre".
@@ -90,9 +107,24 @@ class DialoguesScriptes : public Dialogues {
     Prendre(Genre::Couleur, {});
     return std::nullopt;
   }
-  bool ChoisirImprimante(QPrinter&) override { return Prendre(Genre::Imprimante, {}).has_value(); }
+  bool ChoisirImprimante(QPrinter& imprimante) override {
+    auto a = Prendre(Genre::Imprimante, {});
+    if (!a) return false;
+    auto reglage = std::move(imprimantes_.front());
+    imprimantes_.pop_front();
+    if (reglage) reglage(imprimante);
+    return a->reponse == 1;
+  }
   bool LancerEtAttendre(const QString& programme, const QStringList&) override {
-    return Prendre(Genre::Lancer, programme).has_value();
+    auto a = Prendre(Genre::Lancer, programme);
+    if (!a) return false;
+    std::function<void()> pendant;
+    if (!lancements_.empty()) {
+      pendant = std::move(lancements_.front());
+      lancements_.pop_front();
+    }
+    if (pendant && a->reponse != 0) pendant();
+    return a->reponse != 0;
   }
   bool OuvrirAdresse(const QUrl& adresse) override {
     adresses << adresse;
@@ -113,6 +145,8 @@ class DialoguesScriptes : public Dialogues {
     return a;
   }
   std::deque<Attente> attentes_;
+  std::deque<std::function<void()>> lancements_;
+  std::deque<std::function<void(QPrinter&)>> imprimantes_;
 };
 
 }  // namespace quadrillo::test

@@ -35,7 +35,10 @@ struct FenetreDeTest {
     s.magasin = magasin.get();
     s.dossierProgramme = programme();
     s.dossierDocuments = documents();
+    s.dossierDonnees = dossierDonnees;
     s.arguments = std::move(arguments);
+    s.argumentsBruts = argumentsBruts;
+    s.operations = operations;
     form = std::make_unique<TForm1>(s);
   }
 
@@ -69,10 +72,16 @@ struct FenetreDeTest {
   std::filesystem::path documents() const { return dossier.chemin / "documents"; }
   std::filesystem::path store() const { return dossier.chemin / "config" / "registre.ini"; }
 
+  // Set before Creer to keep recovery copies there (none by default).
+  std::filesystem::path dossierDonnees;
+
   DossierTemporaire dossier;
   DialoguesScriptes dialogues;
   std::unique_ptr<MagasinIni> magasin;
   std::unique_ptr<TForm1> form;
+  // Given to the next Creer.
+  std::vector<std::string> argumentsBruts;
+  OperationsFichier* operations = nullptr;
 };
 
 }  // namespace quadrillo::test

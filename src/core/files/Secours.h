@@ -1,0 +1,42 @@
+#pragma once
+// The recovery copy of a game in progress, kept while the problem is modified
+// so that a crash or a power cut costs a few seconds of play at most. It is a
+// snapshot's 81 cell lines, then a line "[Quadrillo secours]" and what the
+// grid belongs to: the problem's file names, whether a correction was under
+// way, and the comment in memory.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/Partie.h"
+#include "files/FormatGrille.h"
+
+namespace quadrillo {
+
+inline constexpr std::string_view EnteteSecours = "[Quadrillo secours]";
+
+struct Secours {
+  std::array<ContenuCase, 81> cases{};
+  std::string NomFichierDeBase;
+  std::string NomFichierATraiter;
+  bool CorrectionDemandee = false;
+  std::string MemoireMemo;
+};
+
+// The copy of the grid and names as they stand. A name holding a line break
+// cannot be written on one line: the copy then names no file, and the game
+// comes back as a new problem rather than under a wrong name.
+std::string TexteDeSecours(const Partie& partie);
+
+// The copy read back; nothing for a text that is not a whole copy (missing
+// lines, no header, an unknown field), which the caller sets aside.
+std::optional<Secours> LireSecours(std::string_view texte);
+
+// Puts the copy back: the cells redrawn, the names and the comment, the
+// problem counted as modified, the cursor on the first cell that is not a
+// given. The cells must exist.
+void RestaurerSecours(Partie& partie, const Secours& secours);
+
+}  // namespace quadrillo

@@ -1,0 +1,20 @@
+// The keyboard configuration command.
+
+#include "keys/TForm4.h"
+#include "mainwindow/TForm1.h"
+#include "settings/StockageReglages.h"
+
+namespace quadrillo {
+
+void TForm1::MenuConfigClavierClick() {
+  {
+    TForm4 Form4(assistant_, *services_.dialogues, this);
+    // However the window was closed, what was collected counts.
+    services_.dialogues->Executer(Form4);
+  }
+  AppliquerCCTouches(assistant_, partie_.reglages);
+  CreerTabloTouches();
+  MiseAJourRegistre(partie_.reglages, *services_.magasin);
+}
+
+}  // namespace quadrillo

@@ -1,0 +1,47 @@
+// The three "Imprimer" commands of the "Fichier" menu.
+
+#include <QPrinter>
+
+#include "mainwindow/TForm1.h"
+#include "printing/Impression.h"
+
+namespace quadrillo {
+
+namespace {
+
+GrilleImprimee GrilleDe(Partie& partie) {
+  GrilleImprimee g;
+  g.titre = partie.etat.NomProbleme;
+  if (!partie.CasesCreees()) return g;
+  for (int n = 0; n < 81; ++n) {
+    const TCase& c = partie.Case(n);
+    g.cases[static_cast<size_t>(n)] = {c.GetAfficher(), c.GetFixe()};
+  }
+  return g;
+}
+
+// One page on the printer the player chooses; the player hears of any
+// failure, and of nothing else.
+void Imprimer(TForm1& form, ModeImpression mode) {
+  Partie& partie = form.Modele();
+  if (mode != ModeImpression::Vierge && partie.etat.NomFichierDeBase.empty()) return;
+  Dialogues& dialogues = *form.GetServices().dialogues;
+  QPrinter imprimante(QPrinter::HighResolution);
+  imprimante.setDocName(mode == ModeImpression::Vierge ? QStringLiteral("Grille vierge")
+                                                       : QString::fromStdString(partie.etat.NomProbleme));
+  if (const auto erreur = PreparerImprimante(imprimante)) {
+    dialogues.Message(*erreur);
+    return;
+  }
+  if (!dialogues.ChoisirImprimante(imprimante)) return;
+  if (const auto erreur = ImprimerPage(imprimante, GrilleDe(partie), partie.reglages, mode))
+    dialogues.Message(*erreur);
+}
+
+}  // namespace
+
+void TForm1::MenuImpressionTelQuelClick() { Imprimer(*this, ModeImpression::TelQuel); }
+void TForm1::MenuImpressionOrigineClick() { Imprimer(*this, ModeImpression::Origine); }
+void TForm1::MenuImpressionViergeClick() { Imprimer(*this, ModeImpression::Vierge); }
+
+}  // namespace quadrillo

@@ -1,0 +1,8 @@
+// A plug-in that exports something, but not gridLoading.
+#if defined(_WIN32)
+#define EXPORTE __declspec(dllexport)
+#else
+#define EXPORTE __attribute__((visibility("default")))
+#endif
+
+extern "C" EXPORTE int gridLoadingAbsente() { return 0; }
