@@ -1,0 +1,27 @@
+#pragma once
+// Whether the window, grid, font and digit sizes can be drawn: a store edited
+// by hand or damaged must never give a window too large to build, a grid too
+// small to play or digits that fall outside their cell.
+
+#include "settings/Reglages.h"
+
+namespace quadrillo {
+
+inline constexpr int TaillePoliceMin = 1;
+inline constexpr int TaillePoliceMax = 200;
+
+// The window width lies from LargeurFormMin to largeurMax (the default width
+// always counts as allowed) and the cell side, borders, lines and window
+// height are those the width gives.
+bool GrilleDessinable(const Reglages& r, int largeurMax);
+// Font size 1 to 200; every digit corner and cursor place inside a cell of
+// side DimCase.
+bool PetitsChiffresDansLaCase(const Reglages& r);
+bool GrandChiffreDansLaCase(const Reglages& r);
+
+// After the store was read: when any of the three checks fails, puts every
+// window, grid, font-size and digit-metric setting back to its default (the
+// font faces, bold flags and everything else are kept). True when it did.
+bool VerifierTaillesLues(Reglages& r, int largeurMax);
+
+}  // namespace quadrillo
