@@ -18,9 +18,11 @@ bool Hauteur(int v, const Reglages& r) { return Dans(v, 1, 2 * r.DimCase); }
 
 }  // namespace
 
+int LargeurFormMaxi(int largeurEcran) { return std::max(largeurEcran, DftTailleHorizontaleForm); }
+
 bool GrilleDessinable(const Reglages& r, int largeurMax) {
   const int T = r.TailleHorizontaleForm;
-  if (T != DftTailleHorizontaleForm && !Dans(T, LargeurFormMin, std::max(largeurMax, LargeurFormMin))) return false;
+  if (!Dans(T, LargeurFormMin, LargeurFormMaxi(largeurMax))) return false;
   const DimensionsGrille d = RecalculerDimCase(T);
   return r.DimCase == d.DimCase && r.dimBord == d.dimBord && r.dimBordRight == d.dimBordRight &&
          r.dimEtroit == d.dimEtroit && r.dimLarge == d.dimLarge && r.TailleVerticaleForm == d.TailleVerticaleForm;

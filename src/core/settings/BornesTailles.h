@@ -10,9 +10,12 @@ namespace quadrillo {
 inline constexpr int TaillePoliceMin = 1;
 inline constexpr int TaillePoliceMax = 200;
 
-// The window width lies from LargeurFormMin to largeurMax (the default width
-// always counts as allowed) and the cell side, borders, lines and window
-// height are those the width gives.
+// The widest window allowed on a screen that wide: never less than the
+// default width, which the program falls back to whatever the screen.
+int LargeurFormMaxi(int largeurEcran);
+
+// The window width lies from LargeurFormMin to LargeurFormMaxi(largeurMax),
+// and the cell side, borders, lines and window height are those it gives.
 bool GrilleDessinable(const Reglages& r, int largeurMax);
 // Font size 1 to 200; every digit corner and cursor place inside a cell of
 // side DimCase.

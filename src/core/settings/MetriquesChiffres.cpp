@@ -123,4 +123,17 @@ void AppliquerGrandChiffre(Reglages& r, const JeuGrandChiffre& j) {
   r.HauteurGrandCurs = j.HauteurGrandCurs;
 }
 
+JeuPetitsChiffres PetitsChiffresDe(const Reglages& r) {
+  return {r.PolicePetitCaracteres, r.TailPolicePetit,    r.BoldPetit,          r.SizeXPetitChiffre,
+          r.SizeYPetitChiffre,     r.PosXChiffre,        r.PosYChiffre,        r.CntrXPetitChiffreG,
+          r.CntrXPetitChiffreM,    r.CntrXPetitChiffreD, r.PosXPetitCurs,      r.PosYPetitCurs,
+          r.HauteurPetitCurs};
+}
+
+JeuGrandChiffre GrandChiffreDe(const Reglages& r) {
+  return {r.PoliceGrandCaracteres, r.TailPoliceGrand,   r.BoldGrand,         r.SizeXGrandChiffre,
+          r.SizeYGrandChiffre,     r.PosXGrandChiffre,  r.PosYGrandChiffre,  r.CntrXGrandChiffre,
+          r.PosXGrandCurs0,        r.PosXGrandCurs1,    r.PosYGrandCurs,     r.HauteurGrandCurs};
+}
+
 }  // namespace quadrillo

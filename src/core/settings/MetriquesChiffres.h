@@ -84,5 +84,8 @@ JeuGrandChiffre CalculerGrandChiffre(const std::string& police, int taille, bool
 
 void AppliquerPetitsChiffres(Reglages& r, const JeuPetitsChiffres& j);
 void AppliquerGrandChiffre(Reglages& r, const JeuGrandChiffre& j);
+// The sets the settings hold now.
+JeuPetitsChiffres PetitsChiffresDe(const Reglages& r);
+JeuGrandChiffre GrandChiffreDe(const Reglages& r);
 
 }  // namespace quadrillo

@@ -113,7 +113,13 @@ class TForm1 : public QMainWindow {
   void Annoncer(const std::optional<std::string>& message);
   void MenuModeEmploiClick() {}
   void MenuConfigClavierClick() {}
-  void MenuParametresClick() {}
+  // --- Preferences (TForm1Parametres.cpp) ---
+  void MenuParametresClick();
+  // After the store was read: sizes the program cannot draw go back to their defaults.
+  void VerifierTaillesLues();
+  // The widest window the screens can show.
+  static int LargeurEcranMax();
+  // --- end of preferences ---
   void MenuTelechargerClick() {}
   void MenuAproposClick() {}
 
