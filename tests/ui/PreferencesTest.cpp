@@ -288,6 +288,21 @@ TEST(MenuParametres, LaFenetreLaGrilleEtLeMagasinSuivent) {
   EXPECT_EQ(MagasinIni(f.store()).LireEntier(CleQuadrillo, "TailleHorizontaleForm"), 551);
 }
 
+TEST(MenuParametres, LaFenetreLaPlusEtroite) {
+  FenetreDeTest f;
+  f.Montrer();
+  f.dialogues.AttendreDialogue(QDialog::Accepted, [](QDialog& d) {
+    TaperDans(d, "txtTailleFenetre", "93");
+    Ok(d);
+  });
+  f.form->MenuParametres->trigger();
+  EXPECT_EQ(f.form->size(), QSize(93, 152));
+  // The whole grid stays inside the window, every cell 10 pixels wide.
+  EXPECT_EQ(f.form->Panel1->geometry(), QRect(1, 13, 92, 92));
+  EXPECT_EQ(f.Image(80)->geometry(), QRect(82, 82, 10, 10));
+  EXPECT_LE(f.form->LblSdqi->geometry().bottom(), f.form->centralWidget()->height());
+}
+
 TEST(MenuParametres, UnEchecDEcritureEstSignale) {
   FenetreDeTest f;
   std::filesystem::remove_all(f.store().parent_path());
