@@ -531,14 +531,18 @@ bool TForm3::LireReglages(Reglages& n) {
   if (petit) AppliquerPetitsChiffres(n, *petit);
   if (grand) AppliquerGrandChiffre(n, *grand);
   // What the store must never hold: start-up would put the sizes back to their defaults.
+  const QString conseil = ResizingForm ? QStringLiteral("choisissez une autre largeur de fenêtre.")
+                                       : QStringLiteral("choisissez une taille plus petite.");
   if (!GrandChiffreDansLaCase(n))
     return Refuser(champGrand, QStringLiteral("Le grand chiffre de cette police ne tient pas dans une case de %1 "
-                                              "pixels : choisissez une taille plus petite.")
-                                   .arg(n.DimCase));
+                                              "pixels : %2")
+                                   .arg(n.DimCase)
+                                   .arg(conseil));
   if (!PetitsChiffresDansLaCase(n))
     return Refuser(champPetit, QStringLiteral("Les petits chiffres de cette police ne tiennent pas dans une case de "
-                                              "%1 pixels : choisissez une taille plus petite.")
-                                   .arg(n.DimCase));
+                                              "%1 pixels : %2")
+                                   .arg(n.DimCase)
+                                   .arg(conseil));
 
   for (const ChampImpression& c : Impression) {
     const auto v = Entier(c.Edit);
