@@ -1,6 +1,15 @@
 # Cross-built test suites run under wine64. A wine start costs a process and
 # a prefix, so each suite runs as one test, and the prefix is made once per
 # run by a fixture every suite requires.
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  # Without wine the suites are still built; only the checks that need no
+  # Windows to run are registered.
+  message(STATUS "wine64 not found: the cross-built test suites are built but not run")
+  function(gtest_discover_tests cible)
+  endfunction()
+  return()
+endif()
+
 set(QUADRILLO_WINEPREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "Wine prefix made for the test run")
 set(QUADRILLO_ENV_WINE
   WINEPREFIX=${QUADRILLO_WINEPREFIX}
