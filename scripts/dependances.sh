@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Installs, from Debian 12's packages, whatever Quadrillo needs to build, run
-# and be tested that is not there yet. Runs apt-get as root, or through sudo.
+# Installs, from Debian 12's packages, what Quadrillo needs that is not there
+# yet: to build and play by default; with --essais, also what the tests use
+# (GoogleTest, Google Benchmark, clang and its sanitizer runtime, the
+# packaging checkers, mingw-w64 and wine64 for the Windows build).
+# Runs apt-get as root, or through sudo.
 set -euo pipefail
 
 PAQUETS=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  # Qt's CMake looks for it; without it the configure step warns.
+  libxkbcommon-dev
+  # Qt's own dialogs in French.
+  qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   # the program's pictures and the guide's screenshots (scripts/dessiner_images.sh, scripts/captures_guide.sh)
   librsvg2-bin imagemagick xvfb xdotool
 )
+if [ "${1:-}" = "--essais" ]; then
+  PAQUETS+=(
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    # The installed tree and the Debian package.
+    dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+    # Windows 64-bit: the cross compiler and wine to run what it builds.
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
+  )
+fi
 
 manquants=()
 for p in "${PAQUETS[@]}"; do

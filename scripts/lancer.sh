@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quadrillo and starts it. Arguments go to the
-# program (a problem file to open).
+# Installs what is missing to build and play (not the test tools), builds
+# Quadrillo and starts it. Arguments go to the program (a problem file to open).
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$racine/scripts/dependances.sh"

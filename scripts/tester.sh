@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test headless: once as
-# built, once under the address and undefined-behaviour sanitizers, and a
-# short bounded fuzzing run of the plug-in.
+# built, the installed tree and the Debian package, once under the address and
+# undefined-behaviour sanitizers, the Windows 64-bit cross build under wine64,
+# and a short bounded fuzzing run of the plug-in.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$racine/scripts/dependances.sh"
+bash "$racine/scripts/dependances.sh" --essais
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
@@ -12,10 +13,21 @@ cmake -S "$racine" -B "$racine/build/tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$racine/build/tests"
 ctest --test-dir "$racine/build/tests" --output-on-failure -j "$jobs"
 
+# CI's machine is fresh: the package is also installed there with apt-get and removed.
+QUADRILLO_ESSAI_APT="${QUADRILLO_ESSAI_APT:-$([ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && echo 1 || echo 0)}" \
+  bash "$racine/scripts/verifier-installation.sh" "$racine/build/tests"
+
 cmake -S "$racine" -B "$racine/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUADRILLO_SANITIZE=ON
 cmake --build "$racine/build/asan"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$racine/build/asan" --output-on-failure -j "$jobs"
+
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 && [ -x /usr/lib/wine/wine64 ]; then
+  (cd "$racine" && cmake --preset windows-croise && cmake --build --preset windows-croise &&
+     ctest --preset windows-croise -j "$jobs")
+else
+  echo "SKIPPED: Windows cross-built tests (x86_64-w64-mingw32-g++-posix or /usr/lib/wine/wine64 missing)"
+fi
 
 if [ -f "$racine/fuzz/run.sh" ]; then
   bash "$racine/fuzz/run.sh" "$racine/build/fuzz"

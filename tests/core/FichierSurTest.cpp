@@ -105,6 +105,9 @@ TEST(EcrireFichierSur, FichierEnLectureSeuleRefuse) {
 }
 
 TEST(EcrireFichierSur, LeRemplacantGardeLesDroits) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no owner, group and other rights";
+#endif
   DossierTemporaire t;
   const fs::path f = t.chemin / "pb.sdq";
   EcrireOctets(f, Ancien);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #if defined(_WIN32)
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <dlfcn.h>
@@ -28,7 +30,12 @@ public:
     Bibliotheque()
     {
 #if defined(_WIN32)
-        module_ = LoadLibraryA(GLANEUR_CHEMIN);
+        // As the program loads it: Glaneur.dll by its full path in the folder
+        // of the running executable, so no other copy on the search path is taken.
+        std::wstring chemin(MAX_PATH, L'\0');
+        chemin.resize(GetModuleFileNameW(nullptr, chemin.data(), static_cast<DWORD>(chemin.size())));
+        chemin = chemin.substr(0, chemin.find_last_of(L"\\/") + 1) + L"Glaneur.dll";
+        module_ = LoadLibraryW(chemin.c_str());
         if (module_)
             gridLoading = reinterpret_cast<PGrid>(reinterpret_cast<void*>(GetProcAddress(module_, "gridLoading")));
 #else

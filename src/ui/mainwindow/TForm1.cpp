@@ -107,6 +107,7 @@ void TForm1::FormCreate() {
 
   const bool premierUsage = CreerRegistre(partie_.reglages, *services_.magasin);
   if (!premierUsage) ChargerRegistre(partie_.reglages, *services_.magasin);
+  VerifierTaillesLues();
   AfficherMRU();
 
   if (premierUsage) {
@@ -234,7 +235,8 @@ void TForm1::AfficherGrille() {
   const MesuresGrille m{r.DimCase, r.dimBord, r.dimEtroit, r.dimLarge, r.dimBordRight};
   const int cote = CotePanneau(m);
   MargeHaute = 13;
-  MargeGauche = (r.TailleHorizontaleForm - cote) / 2 + 3;
+  // Centred a little right, but never past the window's right edge (narrow windows).
+  MargeGauche = std::min((r.TailleHorizontaleForm - cote) / 2 + 3, r.TailleHorizontaleForm - cote);
   Panel1->setGeometry(MargeGauche, MargeHaute, cote, cote);
 
   for (int n = 0; n < 81; ++n) {

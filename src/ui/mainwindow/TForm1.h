@@ -119,8 +119,14 @@ class TForm1 : public QMainWindow {
   // Runs the keyboard wizard, then puts the keys it collected into the
   // settings, rebuilds the key tables and writes the store (TForm1Clavier.cpp).
   void MenuConfigClavierClick();
-  void MenuParametresClick() {}
   void MenuTelechargerClick();  // TForm1Import.cpp
+  // --- Preferences (TForm1Parametres.cpp) ---
+  void MenuParametresClick();
+  // After the store was read: sizes the program cannot draw go back to their defaults.
+  void VerifierTaillesLues();
+  // The widest window the screens can show.
+  static int LargeurEcranMax();
+  // --- end of preferences ---
   void MenuAproposClick();
   // --- Help (TForm1Aide.cpp) ---
   // The folder of the guide shipped with the program, and the address

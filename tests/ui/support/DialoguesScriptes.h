@@ -71,6 +71,13 @@ class DialoguesScriptes : public Dialogues {
     return *this;
   }
 
+  // The colour chooser's answer; nothing for a cancelled chooser.
+  DialoguesScriptes& AttendreCouleur(std::optional<QColor> couleur) {
+    attentes_.push_back({Genre::Couleur, {}, 0, {}, {}});
+    couleurs_.push_back(couleur);
+    return *this;
+  }
+
   // Every text shown, in order ("titre|texte" for questions).
   QStringList montres;
   // Every file dialog shown, as "titre|dossier|filtre".
@@ -104,8 +111,10 @@ class DialoguesScriptes : public Dialogues {
     return a->reponse;
   }
   std::optional<QColor> ChoisirCouleur(const QColor&) override {
-    Prendre(Genre::Couleur, {});
-    return std::nullopt;
+    if (!Prendre(Genre::Couleur, {}) || couleurs_.empty()) return std::nullopt;
+    const auto c = couleurs_.front();
+    couleurs_.pop_front();
+    return c;
   }
   bool ChoisirImprimante(QPrinter& imprimante) override {
     auto a = Prendre(Genre::Imprimante, {});
@@ -147,6 +156,7 @@ class DialoguesScriptes : public Dialogues {
   std::deque<Attente> attentes_;
   std::deque<std::function<void()>> lancements_;
   std::deque<std::function<void(QPrinter&)>> imprimantes_;
+  std::deque<std::optional<QColor>> couleurs_;
 };
 
 }  // namespace quadrillo::test

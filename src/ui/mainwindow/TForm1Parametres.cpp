@@ -1,0 +1,52 @@
+// The preferences command: the dialog, then the store, the window size and
+// the grid drawn again.
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "board/ImageQt.h"
+#include "mainwindow/TForm1.h"
+#include "settings/BornesTailles.h"
+#include "settings/StockageReglages.h"
+#include "settings/TForm3.h"
+
+namespace quadrillo {
+
+int TForm1::LargeurEcranMax() {
+  int largeur = 0;
+  for (const QScreen* s : QGuiApplication::screens()) largeur = std::max(largeur, s->geometry().width());
+  return largeur;
+}
+
+void TForm1::VerifierTaillesLues() { quadrillo::VerifierTaillesLues(partie_.reglages, LargeurEcranMax()); }
+
+void TForm1::MenuParametresClick() {
+  Reglages& r = partie_.reglages;
+  const QScreen* ecran = screen();
+  TForm3 f(r, *services_.dialogues, ecran ? ecran->geometry().width() : LargeurEcranMax(), this);
+  // Only the dialog's "Ok" takes the settings: both results must say so.
+  if (services_.dialogues->Executer(f) != QDialog::Accepted || f.result() != QDialog::Accepted) return;
+
+  MiseAJourRegistre(r, *services_.magasin);
+  // A store whose write failed keeps its changes and refuses again.
+  if (!services_.magasin->Valider())
+    services_.dialogues->Message(
+        QStringLiteral("Les préférences n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du "
+                       "programme."));
+
+  const bool cases = partie_.CasesCreees();
+  if (f.ResizingForm) {
+    FormActivate();
+    if (cases) AfficherGrille();
+  }
+  if (cases) {
+    for (int n = 0; n < 81; ++n) partie_.Case(n).fonctionAfficher();
+    TCase& active = partie_.CaseActive();
+    active.Set_Coordonnees(0, 0);
+    active.Set_Cursor(true);
+  }
+  // The paint draws the letters and row digits, or their blanks.
+  centralWidget()->update();
+}
+
+}  // namespace quadrillo

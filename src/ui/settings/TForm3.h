@@ -1,0 +1,117 @@
+#pragma once
+// The preferences dialog, "Page de paramétrage": edits copies of the colours,
+// switches, window width, digit fonts and print layout; nothing reaches the
+// settings until "Ok", and "Ok" takes them only when every field is sound
+// (otherwise it names the field, puts the focus back there and stays open).
+// The caller shows it through Dialogues::Executer, then writes the store and
+// lays the grid out again when the result is OK.
+
+#include <QDialog>
+#include <QFrame>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "settings/MetriquesChiffres.h"
+#include "settings/Reglages.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace quadrillo {
+
+class Dialogues;
+class ImageQt;
+
+// A colour swatch: double-click, or Space or Enter with the focus on it,
+// asks for another colour.
+class Echantillon : public QFrame {
+ public:
+  explicit Echantillon(QWidget* parent);
+  void SetCouleur(TCouleur c);
+  TCouleur Couleur() const { return couleur_; }
+  std::function<void()> SurDemande;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TCouleur couleur_ = 0;
+};
+
+class TForm3 : public QDialog {
+  Q_OBJECT
+ public:
+  // largeurEcran: the widest window the screen can show.
+  TForm3(Reglages& reglages, Dialogues& dialogues, int largeurEcran, QWidget* parent = nullptr);
+  ~TForm3() override;
+
+  // True after an OK that changed the window width.
+  bool ResizingForm = false;
+
+  // Colour rows in the order fixes, grands, petits, surbrillance, n-tuples
+  // 1 to 4, hors tuples, inclassables.
+  struct LigneCouleur {
+    QLabel* label = nullptr;
+    QLineEdit* Val = nullptr;
+    Echantillon* Swatch = nullptr;
+    TCouleur Reglages::*reglage = nullptr;
+  };
+  std::array<LigneCouleur, 10> Couleurs;
+
+  QCheckBox *chkVerifSequentiel = nullptr, *chkAfficherLettresChiffres = nullptr;
+  QLineEdit *txtTailleFenetre = nullptr, *TxtEspLettreGrille = nullptr;
+  QLabel *Label29 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
+  QLineEdit *txtFontGd = nullptr, *txtSizeFontGd = nullptr, *txtFontPt = nullptr, *txtSizeFontPt = nullptr;
+  QCheckBox *chkFontGd = nullptr, *chkFontPt = nullptr;
+  ImageQt *MoniteurGrand = nullptr, *MoniteurPetit = nullptr;
+  QLineEdit* EditNomPolice = nullptr;
+  struct ChampImpression {
+    QLineEdit* Edit = nullptr;
+    int Reglages::*reglage = nullptr;
+    QString nom;  // its caption, for the messages
+  };
+  std::vector<ChampImpression> Impression;
+
+  // Handlers.
+  void FormActivate();
+  void ClrDblClick(int ligne);
+  void ClrValExit(int ligne);
+  void txtFontGdExit();  // also the size field and the bold box
+  void txtFontPtExit();
+  void txtTailleFenetreExit();
+  void btParDfltClick();
+  void btOkClick();
+
+  // Measure "9" in the font and place the digits of a DimCase cell; redraw
+  // the preview.
+  void ChangementPetit(const std::string& NomPolice, int TaillePolice, bool Gras);
+  void ChangementGrand(const std::string& NomPolice, int TaillePolice, bool Gras);
+
+  // The working copies; set once a font change was computed while the dialog is open.
+  std::optional<JeuPetitsChiffres> tmpPetit;
+  std::optional<JeuGrandChiffre> tmpGrand;
+
+ private:
+  void CreerControles();
+  // Each preview is a cell of side DimCase, drawn as the cells draw.
+  void PreparerMoniteur(ImageQt*& moniteur, QWidget* cadre);
+  void DessinerPetits(const JeuPetitsChiffres& j);
+  void DessinerGrand(const JeuGrandChiffre& j);
+  // Shows the message, puts the focus on the field; always false.
+  bool Refuser(QLineEdit* champ, const QString& message);
+  bool LireReglages(Reglages& nouveaux);
+
+  Reglages& r_;
+  Dialogues& dialogues_;
+  int largeurEcran_;
+  QWidget *cadreGrand_ = nullptr, *cadrePetit_ = nullptr;
+  std::vector<QWidget*> groupePolices_;
+  QColor derniereCouleur_;
+};
+
+}  // namespace quadrillo
