@@ -5,10 +5,9 @@
 #
 #   scripts/captures_guide.sh [build folder]      (default: build/tests)
 #
-# Windows not built yet (keyboard wizard, preferences, print dialog, import)
-# are skipped with a note; their pictures appear once they exist. Needs Xvfb,
-# xdotool and ImageMagick (scripts/dependances.sh installs them). The scratch
-# HOME keeps the player's own settings and problems out of it.
+# A window that does not open is skipped with a note and keeps its old
+# picture. Needs Xvfb, xdotool and ImageMagick (scripts/dependances.sh installs
+# them). The scratch HOME keeps the player's own settings and problems out of it.
 set -euo pipefail
 
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -205,7 +204,7 @@ pause 0.5
 photo_dialogue '^A propos de Quadrillo$' a-propos.png
 xdotool key Escape; pause
 
-# Windows that other parts of the program bring; skipped while absent.
+# Windows that may be missing from a partial build; skipped when absent.
 fenetre_facultative() {  # menu item sub-item title-regex picture
   menu "$1" "$2" "$3"
   if attendre "$4" 20 >/dev/null; then

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <memory>
 
 #include "dialogs/DialoguesQt.h"
@@ -23,6 +26,11 @@ int main(int argc, char* argv[]) {
   for (int taille : {16, 24, 32, 48, 64, 128, 256})
     icone.addFile(QStringLiteral(":/icones/quadrillo-%1.png").arg(taille), QSize(taille, taille));
   QApplication::setWindowIcon(icone);
+  // Qt's own dialogs (files, colours, printing) speak French too, whatever the locale.
+  QTranslator traductionQt;
+  if (traductionQt.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&traductionQt);
 
   quadrillo::DialoguesQt dialogues;
 #ifdef Q_OS_WIN
