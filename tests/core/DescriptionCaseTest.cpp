@@ -24,13 +24,14 @@ TEST(DescriptionCase, CeQueMontreLaCase) {
       {"259", "", false, "candidats 2 5 9"},
       {"259", "74", false, "candidats 2 5 9, barrés 4 7"},  // struck out in any order, heard in ascending order
       {"", "3", false, "vide, barrés 3"},
-      {"5", "5", false, "5, barrés 5"},             // a struck-out single is still drawn
+      {"5", "5", false, "5, barrés 5"},                 // a struck-out single is still drawn
       {"257", "57", false, "candidats 2, barrés 5 7"},  // struck-out small digits are not drawn
       {"25", "25", false, "vide, barrés 2 5"},
       {"x", "", false, "vide"},  // what a damaged file may leave is not drawn either
       {"3x8", "", false, "candidats 3 8"},
   };
-  for (const auto& c : cas) EXPECT_EQ(DescriptionCase(c.afficher, c.ignorer, c.fixe), c.attendu) << c.afficher << "/" << c.ignorer;
+  for (const auto& c : cas)
+    EXPECT_EQ(DescriptionCase(c.afficher, c.ignorer, c.fixe), c.attendu) << c.afficher << "/" << c.ignorer;
 }
 
 }  // namespace

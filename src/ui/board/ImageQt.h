@@ -38,7 +38,6 @@ class ImageQt : public QWidget, public ImageCase {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void PreparerAccessibilite(int numero);

@@ -5,7 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include "board/DescriptionCase.h"
 #include "board/ImageQt.h"
@@ -45,6 +46,11 @@ void ImageQt::PreparerAccessibilite(int numero) {
   static const bool fabrique = (QAccessible::installFactory(FabriqueAccessibilite), true);
   (void)fabrique;
   setAccessibleName(QString::fromStdString(NomAccessibleCase(numero)));
+  // Back in the window (after a dialog, from another program), the screen
+  // reader is told again where the player is.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenetre) {
+    if (active_ && fenetre && fenetre == window()->windowHandle()) AnnoncerFocus();
+  });
 }
 
 void ImageQt::Decrire(const std::string& contenu) {
@@ -72,13 +78,6 @@ void ImageQt::AnnoncerFocus() {
   if (!isActiveWindow()) return;
   QAccessibleEvent focus(this, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
-}
-
-bool ImageQt::event(QEvent* event) {
-  // Back in the window (after a dialog, from another program), the screen
-  // reader is told again where the player is.
-  if (event->type() == QEvent::WindowActivate && active_) AnnoncerFocus();
-  return QWidget::event(event);
 }
 
 }  // namespace quadrillo
