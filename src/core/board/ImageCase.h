@@ -26,6 +26,11 @@ class ImageCase {
   virtual void Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) = 0;
   // One-pixel line from (x0, y0) towards (x1, y1), the end point left out.
   virtual void Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) = 0;
+  // What the cell now holds, in the words of DescriptionCase, for a screen
+  // reader; said again at each redraw, so it may repeat itself.
+  virtual void Decrire(const std::string& contenu) { (void)contenu; }
+  // The cell shows the one visible cursor: it is the cell the player acts on.
+  virtual void Activer() {}
 };
 
 }  // namespace quadrillo

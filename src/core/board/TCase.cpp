@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/DescriptionCase.h"
+
 namespace quadrillo {
 
 namespace {
@@ -12,6 +14,7 @@ bool EstChiffre(char c) { return c >= '1' && c <= '9'; }
 TCase::TCase(std::unique_ptr<ImageCase> Img, int NumCase, EnvironnementCase env)
     : Img_(std::move(Img)), NumeroDeCase_(NumCase), env_(std::move(env)) {
   Img_->Remplir(CouleurBlanc);
+  Decrire();
 }
 
 TCase::~TCase() = default;
@@ -25,6 +28,8 @@ char TCase::ChiffreDeTouche(std::uint16_t key) {
 void TCase::Modifie() {
   if (env_.Set_Modifie) env_.Set_Modifie();
 }
+
+void TCase::Decrire() { Img_->Decrire(DescriptionCase(Afficher, Ignorer, Fixe)); }
 
 void TCase::Journaliser(std::uint8_t type, char chiffre) {
   if (env_.journal) {
@@ -150,6 +155,7 @@ void TCase::InvaliderChiffre(std::uint16_t key) {
       Journaliser(DfrInvalidChar, c);
       fonctionAfficher();
     }
+    Decrire();  // the struck-out digits changed even when nothing is redrawn
   }
   Set_Cursor(true);
 }
@@ -169,6 +175,7 @@ void TCase::RevaliderChiffre(std::uint16_t key, std::string NonVus) {
     Journaliser(DfrRevalideChar, c);
     fonctionAfficher();
   }
+  Decrire();
   Set_Cursor(true);
 }
 
@@ -216,6 +223,7 @@ TCouleur TCase::CouleurDuCode(char code) const {
 
 void TCase::fonctionAfficher() {
   Img_->Remplir(CouleurBlanc);
+  Decrire();
   if (Afficher.empty()) return;
   const Reglages& r = R();
   if (Afficher.size() == 1) {
@@ -254,6 +262,7 @@ void TCase::Set_Cursor(bool OnOff) {
     else cur.CY = r.PosYPetitCurs[2];
   }
   Img_->Ligne(cur.cX, cur.CY, cur.cX, cur.CY + cur.cHauteur, OnOff ? CouleurNoir : CouleurBlanc);
+  if (OnOff) Img_->Activer();
 }
 
 void TCase::Set_Coordonnees(int X, int Y) {

@@ -99,6 +99,7 @@ class TCase {
   void Journaliser(std::uint8_t type, char chiffre);
   void Inserer(char c);
   void Modifie();
+  void Decrire();
   TCouleur CouleurDuCode(char code) const;
   const Reglages& R() const { return *env_.reglages; }
 

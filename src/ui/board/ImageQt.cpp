@@ -15,6 +15,7 @@ ImageQt::ImageQt(QWidget* panneau, int numero, int x, int y, int cote) : QWidget
   image_.setDevicePixelRatio(ratio);
   image_.fill(Qt::white);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  PreparerAccessibilite(numero);
   show();
 }
 

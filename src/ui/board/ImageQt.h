@@ -22,6 +22,11 @@ class ImageQt : public QWidget, public ImageCase {
   void Remplir(TCouleur couleur) override;
   void Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) override;
   void Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) override;
+  // Screen reader (ImageQtAccessible.cpp).
+  void Decrire(const std::string& contenu) override;
+  void Activer() override;
+  // Whether this image is the active cell's, the one a screen reader focuses.
+  bool Active() const { return active_; }
 
   void SurClic(GestionClic gestion) { clic_ = std::move(gestion); }
   const QImage& Image() const { return image_; }
@@ -35,6 +40,10 @@ class ImageQt : public QWidget, public ImageCase {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void PreparerAccessibilite(int numero);
+  void AnnoncerFocus();
+  bool active_ = false;
+
   QImage image_;
   GestionClic clic_;
 };
