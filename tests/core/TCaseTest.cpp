@@ -188,6 +188,7 @@ TEST(TCaseDessin, PetitsChiffresParCodeEtSansLesBarres) {
   c->SetIgnorer("5");
   c->fonctionAfficher();
   ASSERT_EQ(c.image->textes.size(), 4u);
+  EXPECT_EQ(c.image->lots, std::vector<size_t>{4});  // the font is set up once per cell
   struct Attendu {
     char d;
     int x, y;

@@ -5,7 +5,11 @@
 
 #include <QImage>
 #include <QWidget>
+#include <QFont>
+#include <QStaticText>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "board/ImageCase.h"
 
@@ -21,6 +25,7 @@ class ImageQt : public QWidget, public ImageCase {
 
   void Remplir(TCouleur couleur) override;
   void Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) override;
+  void Textes(std::span<const Glyphe> glyphes, const Police& police) override;
   void Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) override;
 
   void SurClic(GestionClic gestion) { clic_ = std::move(gestion); }
@@ -35,8 +40,18 @@ class ImageQt : public QWidget, public ImageCase {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // A font as the settings name it, resolved once: a cell draws in two.
+  struct PoliceQt {
+    Police police;
+    QFont font;
+    int ascent = 0;
+    std::array<QStaticText, 9> chiffres;  // '1'..'9', laid out once
+  };
+  const PoliceQt& PoliceDe(const Police& police);
+
   QImage image_;
   GestionClic clic_;
+  std::vector<PoliceQt> polices_;
 };
 
 }  // namespace quadrillo
