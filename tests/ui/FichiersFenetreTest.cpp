@@ -137,6 +137,30 @@ TEST(PremierEnregistrement, CinqEtSeptDeviennentDesDonnees) {
   EXPECT_EQ(f.P().reglages.CheminProblemes, TexteDeChemin(f.Problemes() / ""));
 }
 
+// The first save, and the save after a correction, turn typed digits into
+// givens: nothing of their typing is left to undo.
+TEST(PremierEnregistrement, RienANannulerSurLesDonnees) {
+  FenetreFichiers f;
+  TForm1& w = *f.form;
+  auto rienAAnnuler = [&] {
+    w.MenuEditionClick();
+    return !w.MenuDernModif->isVisible() && !w.MenuAnnulToutCase->isVisible();
+  };
+  f.Taper(60, "6");
+  f.Taper(70, "8");
+  f.dialogues.AttendreEnregistrement(f.Fichier("pb.sdq"));
+  w.MenuEnregistrer->trigger();
+  EXPECT_TRUE(rienAAnnuler());
+  w.MenuDernModifClick();
+  EXPECT_EQ(f.P().Case(70).GetAfficher(), "8");
+
+  w.MenuCorriger->trigger();
+  f.Taper(61, "2");
+  w.MenuEnregistrer->trigger();
+  EXPECT_TRUE(rienAAnnuler());
+  EXPECT_EQ(f.Lire("pb.sdq"), Lignes({{60, "6i"}, {61, "2i"}, {70, "8i"}}));
+}
+
 TEST(PremierEnregistrement, ControlesRefusentSansRienEcrire) {
   FenetreFichiers f;
   f.Taper(10, "12");

@@ -258,6 +258,9 @@ std::optional<int> TForm1::Enregistrer() {
       setWindowTitle(avant.titre);
       return std::nullopt;
     }
+    // The journal told how the problem was typed, not how the game went:
+    // its entries would take givens back.
+    journal_.Vider();
     // The comment in memory (typed before this first save, or kept through a
     // correction) goes with the problem file.
     if (!e.MemoireMemo.empty()) {
