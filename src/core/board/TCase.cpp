@@ -163,7 +163,10 @@ void TCase::RevaliderChiffre(std::uint16_t key, std::string NonVus) {
     return;
   }
   Ignorer.erase(p, 1);
-  if (Dans(NonVus, c)) {
+  if (Dans(Afficher, c)) {
+    // Shown already (an aid put it back): it is only no longer struck out.
+    fonctionAfficher();
+  } else if (Dans(NonVus, c)) {
     Inserer(c);
     Modifie();
     Journaliser(DfrRevalideChar, c);
