@@ -53,7 +53,7 @@ TEST(FichiersFenetre, ParcoursDuJoueur) {
   EXPECT_EQ(deux, Lignes({{0, "5i"}, {1, "1"}, {2, "2"}, {40, "3i"}, {80, "7i"}}));
 
   f.Taper(10, "9");
-  f.dialogues.AttendreQuestion(kModifie, kNon).AttendreDialogue(QDialog::Accepted, ChoisirInstantane("Défi été_2"));
+  f.dialogues.AttendreDialogue(QDialog::Accepted, ChoisirInstantane("Défi été_2")).AttendreQuestion(kModifie, kNon);
   w.MenuOuvrirInstantane->trigger();
   EXPECT_EQ(TexteGrille(p.tabCase), deux);
   EXPECT_EQ(f.E().NomFichierDeBase, f.Texte("Défi été.sdq"));
@@ -366,13 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](FenetreFichiers&) { return Lignes({{5, "9i"}}); }},
             CasRemplacement{"Recent", [](FenetreFichiers&) {},
                             [](FenetreFichiers& f) { f.form->MenuMRU[1]->trigger(); },
-                            [](FenetreFichiers&) { return Lignes({{5, "9i"}}); }},
-            CasRemplacement{"Instantane",
-                            [](FenetreFichiers& f) {
-                              f.dialogues.AttendreDialogue(QDialog::Accepted, ChoisirInstantane("pb_1"));
-                            },
-                            [](FenetreFichiers& f) { f.form->MenuOuvrirInstantane->trigger(); },
-                            [](FenetreFichiers& f) { return f.Lire("pb_1.sdqi"); }}),
+                            [](FenetreFichiers&) { return Lignes({{5, "9i"}}); }}),
       [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(RemplacerUneGrilleModifiee, SauvegardeRateeGardeLaGrille) {
@@ -543,6 +537,24 @@ TEST(Recents, SeptProblemesEtLePlusAncienSort) {
   EXPECT_EQ(f.P().reglages.MRU[0], f.Texte("p4.sdq"));
   EXPECT_EQ(f.P().reglages.MRU[3], f.Texte("p5.sdq"));
   EXPECT_EQ(f.form->MenuMRU[1]->text(), "p7");
+}
+
+// With nine snapshots the game cannot be saved: the close asks whether to
+// quit without it, and keeps the game unless told "Oui".
+TEST(Fermeture, AuMaximumDInstantanes) {
+  FenetreFichiers f;
+  for (int k = 1; k <= 9; ++k) f.Ecrire(NomInstantane("pb", k), kProbleme);
+  f.OuvrirProbleme("pb.sdq");
+  f.Taper(1, "1");
+  for (int reponse : {kNon, -1}) {
+    f.dialogues.AttendreQuestion("Nombre maxi d'instantanés atteint", reponse);
+    EXPECT_FALSE(f.form->close());
+    EXPECT_EQ(f.dialogues.parDefaut.back(), kNon);
+  }
+  EXPECT_TRUE(f.dialogues.montres.back().endsWith("Quitter sans l'enregistrer ?"));
+  f.dialogues.AttendreQuestion("Nombre maxi d'instantanés atteint", kOui);
+  EXPECT_TRUE(f.form->close());
+  EXPECT_EQ(NomsDans(f.Problemes()).size(), 11u);
 }
 
 TEST(Fermeture, SansSauverEtSauvegardeAbandonnee) {

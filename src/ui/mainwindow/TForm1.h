@@ -88,6 +88,12 @@ class TForm1 : public QMainWindow {
   bool OuvrirProbleme(const std::string& chemin);
   std::filesystem::path DossierDuProbleme() const;
   void AfficherNbInstantanes();
+  // --- Snapshot limit (TForm1Fichiers.cpp) ---
+  // Whether the next save would be a snapshot and the nine are taken.
+  bool InstantanesAuMaximum() const;
+  // Says the game cannot be saved and asks whether to go on all the same
+  // (suite: the question); true for "Oui", the game kept otherwise.
+  bool ContinuerSansEnregistrer(const QString& suite);
 
  public:
   // --- end of file commands ---

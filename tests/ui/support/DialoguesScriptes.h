@@ -53,15 +53,21 @@ class DialoguesScriptes : public Dialogues {
   QStringList montres;
   // Every file dialog shown, as "titre|dossier|filtre".
   QStringList dialoguesFichiers;
+  // The button each question gave Return to, in order.
+  QList<int> parDefaut;
 
   void Message(const QString& texte) override {
     montres << texte;
     Prendre(Genre::Message, texte);
   }
-  int Question(const QString& titre, const QString& texte, const QStringList&) override {
+  int QuestionParDefaut(const QString& titre, const QString& texte, const QStringList&, int defaut) override {
+    parDefaut << defaut;
     montres << titre + '|' + texte;
     auto a = Prendre(Genre::Question, titre);
     return a ? a->reponse : -1;
+  }
+  int Question(const QString& titre, const QString& texte, const QStringList& boutons) override {
+    return QuestionParDefaut(titre, texte, boutons, 0);
   }
   QString FichierAOuvrir(const QString& titre, const QString& dossier, const QString& filtre) override {
     dialoguesFichiers << titre + '|' + dossier + '|' + filtre;
