@@ -303,6 +303,11 @@ TEST(Ouvrir, LigneDeCommandeAbsenteDitLErreurDuSysteme) {
   f.form.reset();
   f.dialogues.AttendreMessage({});
   f.Creer({DeChemin(f.documents() / "absent.sdq")});
+  // The message box comes after the first paint, never inside it.
+  f.dialogues.aChaqueInvite = [&] {
+    EXPECT_FALSE(f.form->Modele().etat.PremierAffichage);
+    EXPECT_FALSE(f.form->centralWidget()->testAttribute(Qt::WA_WState_InPaintEvent));
+  };
   f.Montrer();
   EXPECT_TRUE(f.form->Modele().etat.NomFichierDeBase.empty());
   EXPECT_EQ(f.form->windowTitle(), "Quadrillo");

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 
 #include "aids/Couleurs.h"
 #include "aids/Verifications.h"
@@ -238,7 +239,9 @@ void TForm1::AfficherGrille() {
     partie_.Case(0).Set_Coordonnees(0, 0);
     partie_.Case(0).Set_Cursor(true);
     e.PremiereCreation = false;
-    if (!e.LigneCommande.empty()) MenuOuvrirClick();
+    // NOTE: opened right after this first paint, not inside it: a message
+    // box would run its modal loop within the paint event.
+    if (!e.LigneCommande.empty()) QTimer::singleShot(0, this, [this] { MenuOuvrirClick(); });
   } else {
     // Restoring the digits through SetAfficher marked the problem modified.
     e.ProblemeModifie = modifie;

@@ -55,6 +55,8 @@ class DialoguesScriptes : public Dialogues {
   QStringList dialoguesFichiers;
   // The button each question gave Return to, in order.
   QList<int> parDefaut;
+  // Run as each prompt is shown, to see the state the program shows it in.
+  std::function<void()> aChaqueInvite;
 
   void Message(const QString& texte) override {
     montres << texte;
@@ -97,6 +99,7 @@ class DialoguesScriptes : public Dialogues {
 
  private:
   std::optional<Attente> Prendre(Genre genre, const QString& texte) {
+    if (aChaqueInvite) aChaqueInvite();
     if (attentes_.empty() || attentes_.front().genre != genre ||
         (!attentes_.front().texte.isEmpty() && genre != Genre::Ouvrir && genre != Genre::Enregistrer &&
          genre != Genre::Dialogue && attentes_.front().texte != texte)) {

@@ -45,6 +45,8 @@ struct FenetreDeTest {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     for (int i = 0; i < 50 && !form->Modele().CasesCreees(); ++i) QTest::qWait(10);
     ASSERT_TRUE(form->Modele().CasesCreees());
+    // The command-line file opens right after the first paint.
+    for (int i = 0; i < 50 && !form->Modele().etat.LigneCommande.empty(); ++i) QTest::qWait(10);
   }
 
   ImageQt* Image(int n) { return form->ImageDeCase(n); }
