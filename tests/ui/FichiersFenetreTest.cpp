@@ -258,7 +258,7 @@ TEST(Ouvrir, DialogueFichierNonTrouveEtCommentaire) {
   EXPECT_TRUE(f.E().NomFichierDeBase.empty());
   // With no folder used yet the dialog starts in Sudokus/Problemes, on .sdq files.
   const QString depart = DeChemin(f.documents() / "Sudokus" / "Problemes" / "");
-  EXPECT_EQ(f.dialogues.dialoguesFichiers.back(), "|" + depart + "|Fichiers sudoku (*.sdq)");
+  EXPECT_EQ(f.dialogues.dialoguesFichiers.back(), "Ouvrir un problème|" + depart + "|Fichiers sudoku (*.sdq)");
 
   f.Ecrire("pb_1.sdqi", "");
   f.OuvrirProbleme("pb.sdq", kProbleme + "un\r\ndeux\r\ntrois\r\n");

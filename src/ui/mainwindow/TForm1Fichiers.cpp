@@ -228,7 +228,8 @@ void TForm1::MenuOuvrirClick() {
     const std::string& dernier = partie_.reglages.CheminProblemes;
     const QString dossier =
           dernier.empty() ? DeChemin(DossierProblemes(e.DossierDocuments) / "") : QtDeTexte(dernier);
-    const QString choisi = services_.dialogues->FichierAOuvrir(QString(), dossier, FiltreSudoku);
+    const QString choisi =
+          services_.dialogues->FichierAOuvrir(QStringLiteral("Ouvrir un problème"), dossier, FiltreSudoku);
     if (choisi.isEmpty()) return;
     chemin = TexteDeQt(choisi);
     if (!EstUnFichier(chemin)) {

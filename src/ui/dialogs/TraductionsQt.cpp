@@ -1,0 +1,26 @@
+#include "dialogs/TraductionsQt.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace quadrillo {
+
+bool ChargerTraductionsQt(QCoreApplication& app) {
+  // Dates and sizes in the file dialog's details follow the texts.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  const QString dossiers[] = {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+  auto* traducteur = new QTranslator(&app);
+  for (const QString& dossier : dossiers) {
+    if (traducteur->load(QStringLiteral("qtbase_fr"), dossier)) {
+      QCoreApplication::installTranslator(traducteur);
+      return true;
+    }
+  }
+  delete traducteur;
+  return false;
+}
+
+}  // namespace quadrillo
