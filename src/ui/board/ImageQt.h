@@ -3,10 +3,10 @@
 // picture in an off-screen image at the screen's pixel ratio, so that digits
 // stay sharp on a high-density screen and repaints never ask the cell.
 
-#include <QImage>
-#include <QWidget>
 #include <QFont>
+#include <QImage>
 #include <QStaticText>
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <vector>

@@ -14,9 +14,12 @@ bool ChargerTraductionsQt(QCoreApplication& app) {
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
   auto* traducteur = new QTranslator(&app);
   for (const QString& dossier : dossiers) {
-    if (traducteur->load(QStringLiteral("qtbase_fr"), dossier)) {
-      QCoreApplication::installTranslator(traducteur);
-      return true;
+    // windeployqt gathers Qt's catalogues into one qt_fr.qm.
+    for (const QString& nom : {QStringLiteral("qtbase_fr"), QStringLiteral("qt_fr")}) {
+      if (traducteur->load(nom, dossier)) {
+        QCoreApplication::installTranslator(traducteur);
+        return true;
+      }
     }
   }
   delete traducteur;
