@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -377,6 +378,25 @@ TEST(TForm2Commentaire, TexteEditeOuEfface) {
     Ok(d);
     EXPECT_EQ(d.GetMemo(), *tape ? "x\r\ny\r\n" : "");
   }
+}
+
+// What the player types once the dialog opens goes into the comment, after
+// its text; Return is a new line, Tab then Return confirms.
+TEST(TForm2Commentaire, LeTextePrendLeClavierDesLOuverture) {
+  TForm2 d;
+  d.Tag = Commentaire;
+  d.SetMemo("ancien\r\n");
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  ASSERT_EQ(QApplication::focusWidget(), Controle(d, "MonMemo"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "neuf");
+  EXPECT_TRUE(d.isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Controle(d, "BtOk"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.GetMemo(), "ancien\r\nneuf\r\n");
 }
 
 TEST(TForm2Commentaire, AnnulerOuFermerGardeLeTexte) {

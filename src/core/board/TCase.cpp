@@ -169,7 +169,10 @@ void TCase::RevaliderChiffre(std::uint16_t key, std::string NonVus) {
     return;
   }
   Ignorer.erase(p, 1);
-  if (Dans(NonVus, c)) {
+  if (Dans(Afficher, c)) {
+    // Shown already (an aid put it back): it is only no longer struck out.
+    fonctionAfficher();
+  } else if (Dans(NonVus, c)) {
     Inserer(c);
     Modifie();
     Journaliser(DfrRevalideChar, c);
@@ -233,13 +236,16 @@ void TCase::fonctionAfficher() {
                 Fixe ? r.CouleurFixe : r.CouleurGrand);
     return;
   }
-  const Police petite{r.PolicePetitCaracteres, r.TailPolicePetit, r.BoldPetit};
-  for (size_t i = 0; i < Afficher.size(); ++i) {
+  std::array<Glyphe, 9> glyphes;
+  size_t nb = 0;
+  for (size_t i = 0; i < Afficher.size() && nb < glyphes.size(); ++i) {
     const char d = Afficher[i];
     if (!EstChiffre(d) || Dans(Ignorer, d)) continue;
     const char code = i < Couleur.size() ? Couleur[i] : ColorStandard;
-    Img_->Texte(r.PosXChiffre[d - '0'], r.PosYChiffre[d - '0'], d, petite, CouleurDuCode(code));
+    glyphes[nb++] = {r.PosXChiffre[d - '0'], r.PosYChiffre[d - '0'], d, CouleurDuCode(code)};
   }
+  Img_->Textes(std::span<const Glyphe>(glyphes.data(), nb),
+               Police{r.PolicePetitCaracteres, r.TailPolicePetit, r.BoldPetit});
 }
 
 void TCase::Set_Cursor(bool OnOff) {

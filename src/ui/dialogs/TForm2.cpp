@@ -232,6 +232,13 @@ void TForm2::CreerMemo() {
   if (lignes.back().isEmpty()) lignes.removeLast();
   MonMemo->setPlainText(lignes.join(QLatin1Char('\n')));
   MonMemo->show();
+  // The player comes to type: the keyboard goes to the text, after what it
+  // holds, and Tab leaves it for "Ok" and "Annuler".
+  MonMemo->moveCursor(QTextCursor::End);
+  MonMemo->setTabChangesFocus(true);
+  setTabOrder(MonMemo, BtOk);
+  setTabOrder(BtOk, btAnnul);
+  MonMemo->setFocus();
 }
 
 void TForm2::CreerCasesChiffres() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "dialogs/DialoguesQt.h"
+#include "dialogs/TraductionsQt.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/TForm1.h"
 #ifdef Q_OS_WIN
@@ -18,6 +19,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quadrillo"));
+  quadrillo::ChargerTraductionsQt(app);
 
   quadrillo::DialoguesQt dialogues;
 #ifdef Q_OS_WIN
