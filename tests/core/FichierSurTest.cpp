@@ -163,19 +163,30 @@ TEST(EcrireFichierSur, NomLePlusLongQueLeDossierAccepte) {
   EXPECT_EQ(NomsDans(t.chemin).size(), 1u);
   // Too long for the folder: the system's own words.
   const ErreurES trop = EcrireFichierSur(t.chemin / std::string(256, 'n'), "1");
+#if defined(_WIN32)
+  EXPECT_TRUE(trop);  // wine words it as an input/output error
+#else
   EXPECT_EQ(trop.code, std::errc::filename_too_long);
+#endif
 }
 
 TEST(EcrireFichierSur, TemporairesAbandonnesRetiresLesAutresGardes) {
   DossierTemporaire t;
   const std::string mort = ".qd-7ffffff0-0000abcd.tmp";  // no such process
-  const std::string vivant = ".qd-00000001-0000abcd.tmp";  // init runs as long as the machine
   const std::string autre = ".qd-7ffffff0-0000abcd.tmp.txt";
-  for (const auto& nom : {mort, vivant, autre}) EcrireOctets(t.chemin / nom, "x");
+  std::vector<std::string> gardes{autre, "pb.sdq"};
+#if !defined(_WIN32)
+  // init runs as long as the machine; no process of a known number runs on
+  // every Windows machine.
+  const std::string vivant = ".qd-00000001-0000abcd.tmp";
+  EcrireOctets(t.chemin / vivant, "x");
+  gardes.insert(gardes.begin(), vivant);
+#endif
+  for (const auto& nom : {mort, autre}) EcrireOctets(t.chemin / nom, "x");
   ASSERT_TRUE(EstNomTemporaire(mort));
   ASSERT_FALSE(EstNomTemporaire(autre));
   ASSERT_FALSE(EcrireFichierSur(t.chemin / "pb.sdq", "1"));
-  EXPECT_EQ(NomsDans(t.chemin), (std::vector<std::string>{vivant, autre, "pb.sdq"}));
+  EXPECT_EQ(NomsDans(t.chemin), gardes);
 }
 
 TEST(LireFichierEntier, SeulUnFichierOrdinaireDeTailleRaisonnable) {

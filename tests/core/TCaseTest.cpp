@@ -155,6 +155,24 @@ TEST(TCaseBarrer, ChiffreAbsentNeModifiePasLeProbleme) {
   EXPECT_EQ(c->GetAfficher(), "12");
 }
 
+// An aid may show a struck-out digit (the obvious digits fill a cell with its
+// one candidate, struck out or not): restoring it must not show it twice.
+TEST(TCaseBarrer, RevaliderUnChiffreDejaMontre) {
+  for (const std::string afficher : {"9", "19"}) {
+    CaseDeTest c;
+    Preparer(c, afficher, 0, 0);
+    c->SetIgnorer("49");
+    c.modifie = false;
+    c->RevaliderChiffre('9', c->ChiffresAIgnorer());
+    EXPECT_EQ(c->GetAfficher(), afficher);
+    EXPECT_EQ(c->GetCouleurs(), std::string(afficher.size(), ColorStandard));
+    EXPECT_EQ(c->GetIgnorer(), "4");
+    EXPECT_FALSE(c.modifie);
+    EXPECT_TRUE(c.journal.entrees.empty());
+    EXPECT_EQ(c.image->textes.size(), afficher.size());  // the 9 is drawn again among small digits
+  }
+}
+
 TEST(TCaseBarrer, BarrerLaValeurVideLaCase) {
   CaseDeTest c;
   Preparer(c, "6", 0, 0);
@@ -188,6 +206,7 @@ TEST(TCaseDessin, PetitsChiffresParCodeEtSansLesBarres) {
   c->SetIgnorer("5");
   c->fonctionAfficher();
   ASSERT_EQ(c.image->textes.size(), 4u);
+  EXPECT_EQ(c.image->lots, std::vector<size_t>{4});  // the font is set up once per cell
   struct Attendu {
     char d;
     int x, y;

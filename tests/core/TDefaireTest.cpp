@@ -185,6 +185,27 @@ TEST(Defaire, EditionQuiNeSAppliquePlusEstConsommee) {
   EXPECT_EQ(p.defaire.nbADefaire(), 1);
 }
 
+// Entries made while the problem was typed outlive the save that made the
+// digits givens: neither undo command may touch them.
+TEST(Defaire, UneDonneeNestJamaisDefaite) {
+  for (const bool toutLaCase : {false, true}) {
+    PartieAvecDefaire p;
+    p.partie.etat.CaseActive = 70;
+    p.Case(70).AddChar('6');
+    p.Case(70).AddChar('9');
+    p.Case(70).InvaliderChiffre('9');
+    p.Case(70).SetFixe(true);
+    if (toutLaCase)
+      p.defaire.MenuAnnulToutCaseClick(p.partie);
+    else
+      for (int i = 0; i < 3; ++i) p.defaire.MenuDernModifClick(p.partie);
+    EXPECT_EQ(p.Case(70).GetAfficher(), "6") << toutLaCase;
+    EXPECT_TRUE(p.Case(70).GetFixe());
+    EXPECT_FALSE(p.defaire.EnTrainDeDefaire());
+    EXPECT_TRUE(RienAAnnuler(p.defaire)) << toutLaCase;
+  }
+}
+
 TEST(DefaireToutLaCase, ParCase) {
   PartieAvecDefaire p;
   p.Case(0).AddChar('1');

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "files/Processus.h"
 #include "files/VerrouFichier.h"
 #include "support/DossierTemporaire.h"
 #include "support/FichiersDeTest.h"
@@ -40,11 +41,12 @@ TEST(VerrouFichier, VerrouAbandonneRepris) {
     v.Rendre();
     EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{}) << c.nom;
   }
-  // A fresh lock of a running program (init) stays.
-  EcrireOctets(chemin, "1\nx\n");
+  // A fresh lock of a running program (this one) stays.
+  const std::string vivant = std::to_string(NumeroDeProcessus()) + "\nx\n";
+  EcrireOctets(chemin, vivant);
   VerrouFichier v(chemin);
   EXPECT_FALSE(v.Prendre(30ms));
-  EXPECT_EQ(LireOctets(chemin), "1\nx\n");
+  EXPECT_EQ(LireOctets(chemin), vivant);
 }
 
 TEST(VerrouFichier, DossierAbsent) {

@@ -86,6 +86,7 @@ TEST(AidesFenetre, MenuUnChiffreEnEvidence) {
 }  // namespace quadrillo::test
 
 #include <QCheckBox>
+#include <functional>
 
 #include "dialogs/TForm2.h"
 
@@ -117,6 +118,51 @@ TEST(AidesFenetre, PlusieursChiffresParLeDialogue) {
   f.dialogues.AttendreDialogue(QDialog::Rejected);  // cancelled: nothing changes
   f.form->MenuHighlightPlus->trigger();
   EXPECT_EQ(p.Case(1).GetCouleurs(), "11");
+}
+
+// Highlighting redraws every open cell: the active one must show its bar again,
+// whichever command did it.
+TEST(AidesFenetre, LeCurseurRevientApresChaqueMiseEnEvidence) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  p.reglages.VerifSequentiels = false;
+  const int xBarre = p.reglages.PosXPetitCurs[1];
+  auto choisir5 = [](QDialog& d) {
+    auto& dialogue = static_cast<TForm2&>(d);
+    dialogue.FormActivate();
+    d.findChild<QCheckBox*>("BtCase_4")->click();
+    dialogue.BtOkClick();
+  };
+  struct Commande {
+    const char* nom;
+    std::function<void()> faire;
+    const char* codes;  // of the active cell's 1, 5, 9 afterwards
+  };
+  const Commande commandes[] = {
+      {"menu 5", [&] { f.form->MenuChiffre[4]->trigger(); }, "010"},
+      {"plusieurs", [&] {
+         f.dialogues.AttendreDialogue(QDialog::Accepted, choisir5);
+         f.form->MenuHighlightPlus->trigger();
+       }, "000"},  // "Seuls dans leur case": 1 and 9 are not chosen
+      {"touche puis 5", [&] {
+         f.form->FormKeyDown(p.reglages.ToucheSurbrillance, false);
+         f.form->FormKeyDown('5', false);
+       }, "010"},
+      {"touche puis 0", [&] {
+         f.form->FormKeyDown(p.reglages.ToucheSurbrillance, false);
+         f.form->FormKeyDown('0', false);
+       }, "000"},
+  };
+  p.Case(30).SetAfficher("159");
+  p.Case(30).fonctionAfficher();
+  f.Cliquer(30, 10, 10);  // the bar at column index 1, top row
+  for (const Commande& c : commandes) {
+    ASSERT_EQ(f.Pixel(30, xBarre, 10), QColor(Qt::black)) << c.nom;
+    c.faire();
+    EXPECT_EQ(p.Case(30).GetCouleurs(), c.codes) << c.nom;
+    EXPECT_EQ(f.Pixel(30, xBarre, 10), QColor(Qt::black)) << c.nom;
+  }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(FichiersFenetre, ParcoursDuJoueur) {
   EXPECT_EQ(deux, Lignes({{0, "5i"}, {1, "1"}, {2, "2"}, {40, "3i"}, {80, "7i"}}));
 
   f.Taper(10, "9");
-  f.dialogues.AttendreQuestion(kModifie, kNon).AttendreDialogue(QDialog::Accepted, ChoisirInstantane("Défi été_2"));
+  f.dialogues.AttendreDialogue(QDialog::Accepted, ChoisirInstantane("Défi été_2")).AttendreQuestion(kModifie, kNon);
   w.MenuOuvrirInstantane->trigger();
   EXPECT_EQ(TexteGrille(p.tabCase), deux);
   EXPECT_EQ(f.E().NomFichierDeBase, f.Texte("Défi été.sdq"));
@@ -135,6 +135,30 @@ TEST(PremierEnregistrement, CinqEtSeptDeviennentDesDonnees) {
   EXPECT_TRUE(f.form->MenuMRU[0]->isVisible());
   EXPECT_EQ(f.form->MenuMRU[0]->text(), "pb");
   EXPECT_EQ(f.P().reglages.CheminProblemes, TexteDeChemin(f.Problemes() / ""));
+}
+
+// The first save, and the save after a correction, turn typed digits into
+// givens: nothing of their typing is left to undo.
+TEST(PremierEnregistrement, RienANannulerSurLesDonnees) {
+  FenetreFichiers f;
+  TForm1& w = *f.form;
+  auto rienAAnnuler = [&] {
+    w.MenuEditionClick();
+    return !w.MenuDernModif->isVisible() && !w.MenuAnnulToutCase->isVisible();
+  };
+  f.Taper(60, "6");
+  f.Taper(70, "8");
+  f.dialogues.AttendreEnregistrement(f.Fichier("pb.sdq"));
+  w.MenuEnregistrer->trigger();
+  EXPECT_TRUE(rienAAnnuler());
+  w.MenuDernModifClick();
+  EXPECT_EQ(f.P().Case(70).GetAfficher(), "8");
+
+  w.MenuCorriger->trigger();
+  f.Taper(61, "2");
+  w.MenuEnregistrer->trigger();
+  EXPECT_TRUE(rienAAnnuler());
+  EXPECT_EQ(f.Lire("pb.sdq"), Lignes({{60, "6i"}, {61, "2i"}, {70, "8i"}}));
 }
 
 TEST(PremierEnregistrement, ControlesRefusentSansRienEcrire) {
@@ -234,7 +258,7 @@ TEST(Ouvrir, DialogueFichierNonTrouveEtCommentaire) {
   EXPECT_TRUE(f.E().NomFichierDeBase.empty());
   // With no folder used yet the dialog starts in Sudokus/Problemes, on .sdq files.
   const QString depart = DeChemin(f.documents() / "Sudokus" / "Problemes" / "");
-  EXPECT_EQ(f.dialogues.dialoguesFichiers.back(), "|" + depart + "|Fichiers sudoku (*.sdq)");
+  EXPECT_EQ(f.dialogues.dialoguesFichiers.back(), "Ouvrir un problème|" + depart + "|Fichiers sudoku (*.sdq)");
 
   f.Ecrire("pb_1.sdqi", "");
   f.OuvrirProbleme("pb.sdq", kProbleme + "un\r\ndeux\r\ntrois\r\n");
@@ -280,6 +304,11 @@ TEST(Ouvrir, LigneDeCommandeAbsenteFichierNonTrouve) {
   f.form.reset();
   f.dialogues.AttendreMessage(kNonTrouve);
   f.Creer({DeChemin(f.documents() / "absent.sdq")});
+  // The message box comes after the first paint, never inside it.
+  f.dialogues.aChaqueInvite = [&] {
+    EXPECT_FALSE(f.form->Modele().etat.PremierAffichage);
+    EXPECT_FALSE(f.form->centralWidget()->testAttribute(Qt::WA_WState_InPaintEvent));
+  };
   f.Montrer();
   EXPECT_TRUE(f.form->Modele().etat.NomFichierDeBase.empty());
   EXPECT_EQ(f.form->windowTitle(), "Quadrillo");
@@ -343,13 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](FenetreFichiers&) { return Lignes({{5, "9i"}}); }},
             CasRemplacement{"Recent", [](FenetreFichiers&) {},
                             [](FenetreFichiers& f) { f.form->MenuMRU[1]->trigger(); },
-                            [](FenetreFichiers&) { return Lignes({{5, "9i"}}); }},
-            CasRemplacement{"Instantane",
-                            [](FenetreFichiers& f) {
-                              f.dialogues.AttendreDialogue(QDialog::Accepted, ChoisirInstantane("pb_1"));
-                            },
-                            [](FenetreFichiers& f) { f.form->MenuOuvrirInstantane->trigger(); },
-                            [](FenetreFichiers& f) { return f.Lire("pb_1.sdqi"); }}),
+                            [](FenetreFichiers&) { return Lignes({{5, "9i"}}); }}),
       [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(RemplacerUneGrilleModifiee, SauvegardeRateeGardeLaGrille) {
@@ -520,6 +543,24 @@ TEST(Recents, SeptProblemesEtLePlusAncienSort) {
   EXPECT_EQ(f.P().reglages.MRU[0], f.Texte("p4.sdq"));
   EXPECT_EQ(f.P().reglages.MRU[3], f.Texte("p5.sdq"));
   EXPECT_EQ(f.form->MenuMRU[1]->text(), "p7");
+}
+
+// With nine snapshots the game cannot be saved: the close asks whether to
+// quit without it, and keeps the game unless told "Oui".
+TEST(Fermeture, AuMaximumDInstantanes) {
+  FenetreFichiers f;
+  for (int k = 1; k <= 9; ++k) f.Ecrire(NomInstantane("pb", k), kProbleme);
+  f.OuvrirProbleme("pb.sdq");
+  f.Taper(1, "1");
+  for (int reponse : {kNon, -1}) {
+    f.dialogues.AttendreQuestion("Nombre maxi d'instantanés atteint", reponse);
+    EXPECT_FALSE(f.form->close());
+    EXPECT_EQ(f.dialogues.parDefaut.back(), kNon);
+  }
+  EXPECT_TRUE(f.dialogues.montres.back().endsWith("Quitter sans l'enregistrer ?"));
+  f.dialogues.AttendreQuestion("Nombre maxi d'instantanés atteint", kOui);
+  EXPECT_TRUE(f.form->close());
+  EXPECT_EQ(NomsDans(f.Problemes()).size(), 11u);
 }
 
 TEST(Fermeture, SansSauverEtSauvegardeAbandonnee) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <functional>
 
 #include "support/FichiersFenetre.h"
 
@@ -84,6 +85,76 @@ TEST(RedemarrerDepuisUnInstantane, AnnuleOuSansInstantaneRienNeChange) {
   });
   g.form->MenuOuvrirInstantane->trigger();
   EXPECT_EQ(g.E().NomFichierATraiter, g.Texte("seul.sdq"));
+}
+
+const QString kModifie = QStringLiteral("Le problème a été modifié");
+const QString kMaximum = QStringLiteral("Nombre maxi d'instantanés atteint");
+constexpr int kOui = 0, kNon = 1, kAnnuler = 2;
+
+// The save question comes once the snapshot is chosen: a choice given up
+// saves nothing.
+TEST(RedemarrerDepuisUnInstantane, LaQuestionVientApresLeChoix) {
+  FenetreFichiers f;
+  AvecInstantanes(f, 2);
+  f.Taper(30, "8");
+  const std::string modifiee = TexteGrille(f.P().tabCase);
+
+  f.dialogues.AttendreDialogue(QDialog::Rejected);
+  f.form->MenuOuvrirInstantane->trigger();
+  f.dialogues.AttendreDialogue(QDialog::Accepted, ChoisirInstantane("pb_2")).AttendreQuestion(kModifie, kAnnuler);
+  f.form->MenuOuvrirInstantane->trigger();
+  EXPECT_EQ(TexteGrille(f.P().tabCase), modifiee);
+  EXPECT_FALSE(f.Existe("pb_3.sdqi"));
+
+  f.dialogues.AttendreDialogue(QDialog::Accepted, ChoisirInstantane("pb_2")).AttendreQuestion(kModifie, kOui);
+  f.form->MenuOuvrirInstantane->trigger();
+  EXPECT_EQ(f.Lire("pb_3.sdqi"), modifiee);
+  EXPECT_EQ(TexteGrille(f.P().tabCase), f.Lire("pb_2.sdqi"));
+  EXPECT_EQ(f.Compteur(), "3");
+
+  f.Taper(31, "9");
+  f.dialogues.AttendreDialogue(QDialog::Accepted, ChoisirInstantane("pb_1")).AttendreQuestion(kModifie, kNon);
+  f.form->MenuOuvrirInstantane->trigger();
+  EXPECT_FALSE(f.Existe("pb_4.sdqi"));
+  EXPECT_EQ(TexteGrille(f.P().tabCase), f.Lire("pb_1.sdqi"));
+}
+
+// At nine snapshots "Oui" to the save question would end on the limit: the
+// player is told and asked whether to go on without saving, "Non" by default.
+TEST(RedemarrerDepuisUnInstantane, AuMaximumContinuerSansEnregistrer) {
+  FenetreFichiers f;
+  f.Ecrire("autre.sdq", Lignes({{5, "9i"}}));
+  f.dialogues.AttendreOuverture(f.Fichier("autre.sdq"));
+  f.form->MenuOuvrir->trigger();  // autre goes second in the recent files
+  AvecInstantanes(f, 9);
+  f.Taper(30, "8");
+  const std::string modifiee = TexteGrille(f.P().tabCase);
+  const std::function<void(int)> commandes[] = {
+      [&](int reponse) {
+        f.dialogues.AttendreDialogue(QDialog::Accepted, ChoisirInstantane("pb_3")).AttendreQuestion(kMaximum, reponse);
+        f.form->MenuOuvrirInstantane->trigger();
+      },
+      [&](int reponse) {
+        f.dialogues.AttendreQuestion(kMaximum, reponse);
+        f.form->MenuMRU[1]->trigger();
+      }};
+  for (const auto& commande : commandes) {
+    for (int reponse : {kNon, -1}) {
+      commande(reponse);
+      EXPECT_EQ(TexteGrille(f.P().tabCase), modifiee);
+      EXPECT_TRUE(f.E().ProblemeModifie);
+      EXPECT_EQ(f.dialogues.parDefaut.back(), kNon);
+    }
+    EXPECT_EQ(f.dialogues.montres.back(), kMaximum +
+                                              "|La partie ne peut pas être enregistrée dans un nouvel instantané.\n"
+                                              "Continuer sans l'enregistrer ?");
+  }
+  commandes[0](kOui);
+  EXPECT_EQ(TexteGrille(f.P().tabCase), f.Lire("pb_3.sdqi"));
+  f.Taper(30, "8");
+  commandes[1](kOui);
+  EXPECT_EQ(TexteGrille(f.P().tabCase), Lignes({{5, "9i"}}));
+  EXPECT_EQ(NomsDans(f.Problemes()).size(), 12u);  // nothing more was written
 }
 
 TEST(RedemarrerDepuisUnInstantane, InstantaneIllisibleDitLErreur) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -379,19 +380,23 @@ TEST(TForm2Commentaire, TexteEditeOuEfface) {
   }
 }
 
-// The player types at once: the keys go to the editor, and a space presses
-// no button.
-TEST(TForm2Commentaire, LeClavierEcritDansLeCommentaire) {
+// What the player types once the dialog opens goes into the comment, after
+// its text; Return is a new line, Tab then Return confirms.
+TEST(TForm2Commentaire, LeTextePrendLeClavierDesLOuverture) {
   TForm2 d;
   d.Tag = Commentaire;
+  d.SetMemo("ancien\r\n");
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-  auto* m = Controle<QPlainTextEdit>(d, "MonMemo");
-  ASSERT_TRUE(m && d.focusWidget() == m);
-  QTest::keyClicks(d.focusWidget(), "Grille du lundi");
+  ASSERT_EQ(QApplication::focusWidget(), Controle(d, "MonMemo"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClicks(QApplication::focusWidget(), "neuf");
   EXPECT_TRUE(d.isVisible());
-  EXPECT_EQ(m->toPlainText(), "Grille du lundi");
-  Ok(d);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Controle(d, "BtOk"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(d.GetMemo(), "ancien\r\nneuf\r\n");
 }
 
 TEST(TForm2Commentaire, AnnulerOuFermerGardeLeTexte) {

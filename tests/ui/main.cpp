@@ -1,12 +1,17 @@
-// The widget tests run headless on Qt's offscreen platform unless told otherwise.
+// The widget tests run headless on Qt's offscreen platform unless told otherwise,
+// with Qt's French texts loaded as in the program.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "dialogs/TraductionsQt.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // As the program does: Qt's own texts in French.
+  quadrillo::ChargerTraductionsQt(app);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -52,10 +52,13 @@ void AfficherCouleurs(Partie& partie, TuplesTrouves& tuples, const ListeCases& l
 std::optional<std::string> MettreUnChiffreEnEvidence(Partie& partie, char chiffre) {
   if (chiffre != '0' && partie.reglages.VerifSequentiels && RechercherSiYaDesSequentiels(partie))
     return std::string(messSequentiels);
+  // Recolouring redraws the open cells, the active one's cursor bar with them.
+  partie.CaseActive().Set_Cursor(false);
   for (auto& c : partie.tabCase) {
     c->mettreEnSurbrillance('0');
     if (chiffre != '0') c->mettreEnSurbrillance(static_cast<std::uint16_t>(chiffre));
   }
+  partie.CaseActive().Set_Cursor(true);
   return std::nullopt;
 }
 
@@ -65,7 +68,9 @@ void MettrePlusieursChiffresEnEvidence(Partie& partie, const std::array<bool, 9>
   size_t n = 0;
   for (int i = 0; i < 9; ++i)
     if (ChiffresASelectionner[i]) choisis[n++] = static_cast<char>('1' + i);
+  partie.CaseActive().Set_Cursor(false);
   for (auto& c : partie.tabCase) c->mettreEnSurbrillance(choisis, ChiffresDoiventEtreSeuls);
+  partie.CaseActive().Set_Cursor(true);
 }
 
 }  // namespace quadrillo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/DescriptionCase.h"
+
 namespace quadrillo {
 
 namespace {
@@ -12,6 +14,7 @@ bool EstChiffre(char c) { return c >= '1' && c <= '9'; }
 TCase::TCase(std::unique_ptr<ImageCase> Img, int NumCase, EnvironnementCase env)
     : Img_(std::move(Img)), NumeroDeCase_(NumCase), env_(std::move(env)) {
   Img_->Remplir(CouleurBlanc);
+  Decrire();
 }
 
 TCase::~TCase() = default;
@@ -25,6 +28,8 @@ char TCase::ChiffreDeTouche(std::uint16_t key) {
 void TCase::Modifie() {
   if (env_.Set_Modifie) env_.Set_Modifie();
 }
+
+void TCase::Decrire() { Img_->Decrire(DescriptionCase(Afficher, Ignorer, Fixe)); }
 
 void TCase::Journaliser(std::uint8_t type, char chiffre) {
   if (env_.journal) {
@@ -150,6 +155,7 @@ void TCase::InvaliderChiffre(std::uint16_t key) {
       Journaliser(DfrInvalidChar, c);
       fonctionAfficher();
     }
+    Decrire();  // the struck-out digits changed even when nothing is redrawn
   }
   Set_Cursor(true);
 }
@@ -163,12 +169,16 @@ void TCase::RevaliderChiffre(std::uint16_t key, std::string NonVus) {
     return;
   }
   Ignorer.erase(p, 1);
-  if (Dans(NonVus, c)) {
+  if (Dans(Afficher, c)) {
+    // Shown already (an aid put it back): it is only no longer struck out.
+    fonctionAfficher();
+  } else if (Dans(NonVus, c)) {
     Inserer(c);
     Modifie();
     Journaliser(DfrRevalideChar, c);
     fonctionAfficher();
   }
+  Decrire();
   Set_Cursor(true);
 }
 
@@ -216,6 +226,7 @@ TCouleur TCase::CouleurDuCode(char code) const {
 
 void TCase::fonctionAfficher() {
   Img_->Remplir(CouleurBlanc);
+  Decrire();
   if (Afficher.empty()) return;
   const Reglages& r = R();
   if (Afficher.size() == 1) {
@@ -225,13 +236,16 @@ void TCase::fonctionAfficher() {
                 Fixe ? r.CouleurFixe : r.CouleurGrand);
     return;
   }
-  const Police petite{r.PolicePetitCaracteres, r.TailPolicePetit, r.BoldPetit};
-  for (size_t i = 0; i < Afficher.size(); ++i) {
+  std::array<Glyphe, 9> glyphes;
+  size_t nb = 0;
+  for (size_t i = 0; i < Afficher.size() && nb < glyphes.size(); ++i) {
     const char d = Afficher[i];
     if (!EstChiffre(d) || Dans(Ignorer, d)) continue;
     const char code = i < Couleur.size() ? Couleur[i] : ColorStandard;
-    Img_->Texte(r.PosXChiffre[d - '0'], r.PosYChiffre[d - '0'], d, petite, CouleurDuCode(code));
+    glyphes[nb++] = {r.PosXChiffre[d - '0'], r.PosYChiffre[d - '0'], d, CouleurDuCode(code)};
   }
+  Img_->Textes(std::span<const Glyphe>(glyphes.data(), nb),
+               Police{r.PolicePetitCaracteres, r.TailPolicePetit, r.BoldPetit});
 }
 
 void TCase::Set_Cursor(bool OnOff) {
@@ -254,6 +268,7 @@ void TCase::Set_Cursor(bool OnOff) {
     else cur.CY = r.PosYPetitCurs[2];
   }
   Img_->Ligne(cur.cX, cur.CY, cur.cX, cur.CY + cur.cHauteur, OnOff ? CouleurNoir : CouleurBlanc);
+  if (OnOff) Img_->Activer();
 }
 
 void TCase::Set_Coordonnees(int X, int Y) {

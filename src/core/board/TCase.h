@@ -75,6 +75,7 @@ class TCase {
   void GestEffacement(std::uint16_t key);  // 8: before the cursor; other: after it
   void InvaliderChiffre(std::uint16_t key);
   // NonVus is taken by value: callers pass the cell's own struck-out digits.
+  // A digit shown already is only taken off the struck-out digits.
   void RevaliderChiffre(std::uint16_t key, std::string NonVus);
 
   // Highlighting: recolours the small digits, never a single, and redraws;
@@ -99,6 +100,7 @@ class TCase {
   void Journaliser(std::uint8_t type, char chiffre);
   void Inserer(char c);
   void Modifie();
+  void Decrire();
   TCouleur CouleurDuCode(char code) const;
   const Reglages& R() const { return *env_.reglages; }
 

@@ -18,9 +18,20 @@ void ToutesLesCases(ResultatClavier& res) {
   for (int n = 0; n < 81; ++n) res.casesTouchees.push_back(n);
 }
 
-void EffacerSurbrillance(Partie& partie, ActionsClavier& actions, ResultatClavier& res) {
-  for (int n = 0; n < 81; ++n) actions.mettreEnSurbrillance(partie.Case(n), IntTouche0);
+// Highlights digit a on every cell (IntTouche0: clears). Recolouring redraws
+// the open cells, the active one's cursor bar with them: it is drawn again.
+void Surligner(Partie& partie, ActionsClavier& actions, std::uint16_t a, ResultatClavier& res) {
+  partie.CaseActive().Set_Cursor(false);
+  for (int n = 0; n < 81; ++n) {
+    actions.mettreEnSurbrillance(partie.Case(n), IntTouche0);
+    if (a != IntTouche0) actions.mettreEnSurbrillance(partie.Case(n), a);
+  }
+  partie.CaseActive().Set_Cursor(true);
   ToutesLesCases(res);
+}
+
+void EffacerSurbrillance(Partie& partie, ActionsClavier& actions, ResultatClavier& res) {
+  Surligner(partie, actions, IntTouche0, res);
 }
 
 // Erases the active cell's cursor and makes cell j active; the caller places and shows the new cursor.
@@ -41,11 +52,7 @@ void Chiffre(Partie& partie, ActionsClavier& actions, std::uint16_t a, ResultatC
     } else if (partie.reglages.VerifSequentiels && actions.RechercherSiYaDesSequentiels()) {
       res.message = messSequentiels;
     } else {
-      for (int n = 0; n < 81; ++n) {
-        actions.mettreEnSurbrillance(partie.Case(n), IntTouche0);
-        actions.mettreEnSurbrillance(partie.Case(n), a);
-      }
-      ToutesLesCases(res);
+      Surligner(partie, actions, a, res);
     }
   } else if (e.GererPlus) {
     if (zero) return;

@@ -46,6 +46,9 @@ std::vector<int> JournalDefaire::DefaireChiffre(Partie& partie, std::uint8_t Typ
   Ajouter(touchees, LaCase);
   TCase& c = partie.Case(LaCase);
   EnTrainDeDefaire_ = true;
+  // Like the keys, undo never edits a given: an entry made before the cell
+  // became one (while the problem was typed, or in another problem) is spent.
+  if (c.GetFixe()) Typ = DfrRien;
   switch (Typ) {
     case DfrAddChar: c.DelChar(static_cast<char>(Chif)); break;
     case DfrDelChar: c.AddChar(Chif); break;

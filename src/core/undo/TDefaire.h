@@ -63,8 +63,8 @@ class JournalDefaire : public JournalModifs {
   void Vider();
 
   // Replays the inverse of one single-cell edit on cell LaCase, which becomes
-  // the active cell; records nothing. Returns the cells drawn on (the former
-  // active cell and LaCase).
+  // the active cell; records nothing and leaves a given as it is. Returns the
+  // cells drawn on (the former active cell and LaCase).
   std::vector<int> DefaireChiffre(Partie& partie, std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase);
 
   // "Annuler dernière modification": undoes the newest entry and empties its

@@ -15,6 +15,7 @@ ImageQt::ImageQt(QWidget* panneau, int numero, int x, int y, int cote) : QWidget
   image_.setDevicePixelRatio(ratio);
   image_.fill(Qt::white);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  PreparerAccessibilite(numero);
   show();
 }
 
@@ -27,19 +28,45 @@ void ImageQt::Remplir(TCouleur couleur) {
   update();
 }
 
-void ImageQt::Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) {
+const ImageQt::PoliceQt& ImageQt::PoliceDe(const Police& police) {
+  for (const PoliceQt& p : polices_)
+    if (p.police == police) return p;
+  // Fonts come and go with the preferences: keep only the last few.
+  if (polices_.size() >= 4) polices_.erase(polices_.begin());
   QFont f(QString::fromStdString(police.nom));
   f.setPixelSize(std::max(1, PixelsDePoints(police.taille)));
   f.setBold(police.gras);
   // NOTE: a face missing on this system falls back to a sans-serif one of
   // the same size rather than to whatever Qt's default happens to be.
   f.setStyleHint(QFont::SansSerif);
+  PoliceQt& r = polices_.emplace_back(PoliceQt{police, f, QFontMetrics(f).ascent(), {}});
+  for (int d = 0; d < 9; ++d) {
+    r.chiffres[d].setText(QString(QChar('1' + d)));
+    r.chiffres[d].setTextFormat(Qt::PlainText);
+  }
+  return r;
+}
+
+void ImageQt::Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) {
+  const Glyphe g{x, y, caractere, couleur};
+  Textes(std::span<const Glyphe>(&g, 1), police);
+}
+
+void ImageQt::Textes(std::span<const Glyphe> glyphes, const Police& police) {
+  if (glyphes.empty()) return;
+  const PoliceQt& f = PoliceDe(police);
   QPainter p(&image_);
   p.setRenderHint(QPainter::TextAntialiasing);
-  p.setFont(f);
-  p.setPen(VersQColor(couleur));
-  // Text is placed by the top-left corner of its box, not by its baseline.
-  p.drawText(QPointF(x, y + QFontMetrics(f).ascent()), QString(QChar::fromLatin1(caractere)));
+  p.setFont(f.font);
+  for (const Glyphe& g : glyphes) {
+    p.setPen(VersQColor(g.couleur));
+    // Text is placed by the top-left corner of its box: a static text is
+    // drawn so, a plain one by its baseline.
+    if (g.caractere >= '1' && g.caractere <= '9')
+      p.drawStaticText(QPointF(g.x, g.y), f.chiffres[g.caractere - '1']);
+    else
+      p.drawText(QPointF(g.x, g.y + f.ascent), QString(QChar::fromLatin1(g.caractere)));
+  }
   update();
 }
 

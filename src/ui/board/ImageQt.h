@@ -3,9 +3,13 @@
 // picture in an off-screen image at the screen's pixel ratio, so that digits
 // stay sharp on a high-density screen and repaints never ask the cell.
 
+#include <QFont>
 #include <QImage>
+#include <QStaticText>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "board/ImageCase.h"
 
@@ -21,7 +25,13 @@ class ImageQt : public QWidget, public ImageCase {
 
   void Remplir(TCouleur couleur) override;
   void Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) override;
+  void Textes(std::span<const Glyphe> glyphes, const Police& police) override;
   void Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) override;
+  // Screen reader (ImageQtAccessible.cpp).
+  void Decrire(const std::string& contenu) override;
+  void Activer() override;
+  // Whether this image is the active cell's, the one a screen reader focuses.
+  bool Active() const { return active_; }
 
   void SurClic(GestionClic gestion) { clic_ = std::move(gestion); }
   const QImage& Image() const { return image_; }
@@ -35,8 +45,21 @@ class ImageQt : public QWidget, public ImageCase {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void PreparerAccessibilite(int numero);
+  void AnnoncerFocus();
+  bool active_ = false;
+  // A font as the settings name it, resolved once: a cell draws in two.
+  struct PoliceQt {
+    Police police;
+    QFont font;
+    int ascent = 0;
+    std::array<QStaticText, 9> chiffres;  // '1'..'9', laid out once
+  };
+  const PoliceQt& PoliceDe(const Police& police);
+
   QImage image_;
   GestionClic clic_;
+  std::vector<PoliceQt> polices_;
 };
 
 }  // namespace quadrillo

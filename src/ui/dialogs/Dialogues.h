@@ -23,6 +23,12 @@ class Dialogues {
   // A confirmation box; returns the index of the button chosen, or -1 when
   // the box was closed without an answer.
   virtual int Question(const QString& titre, const QString& texte, const QStringList& boutons) = 0;
+  // The same with button parDefaut taking Return instead of the first one.
+  virtual int QuestionParDefaut(const QString& titre, const QString& texte, const QStringList& boutons,
+                                int parDefaut) {
+    static_cast<void>(parDefaut);
+    return Question(titre, texte, boutons);
+  }
   // File dialogs; an empty string when cancelled.
   virtual QString FichierAOuvrir(const QString& titre, const QString& dossier, const QString& filtre) = 0;
   virtual QString FichierAEnregistrer(const QString& titre, const QString& dossier, const QString& filtre) = 0;

@@ -17,6 +17,11 @@ void DialoguesQt::Message(const QString& texte) {
 }
 
 int DialoguesQt::Question(const QString& titre, const QString& texte, const QStringList& boutons) {
+  return QuestionParDefaut(titre, texte, boutons, 0);
+}
+
+int DialoguesQt::QuestionParDefaut(const QString& titre, const QString& texte, const QStringList& boutons,
+                                   int parDefaut) {
   QMessageBox box(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent_);
   QList<QAbstractButton*> ajoutes;
   for (int i = 0; i < boutons.size(); ++i) {
@@ -24,7 +29,8 @@ int DialoguesQt::Question(const QString& titre, const QString& texte, const QStr
     const auto role = i == boutons.size() - 1 && boutons.size() > 1 ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
     ajoutes << box.addButton(boutons[i], role);
   }
-  if (!ajoutes.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(ajoutes.front()));
+  if (parDefaut >= 0 && parDefaut < ajoutes.size())
+    box.setDefaultButton(qobject_cast<QPushButton*>(ajoutes[parDefaut]));
   box.exec();
   return static_cast<int>(ajoutes.indexOf(box.clickedButton()));
 }

@@ -234,7 +234,12 @@ void TForm2::CreerMemo() {
   if (lignes.back().isEmpty()) lignes.removeLast();
   MonMemo->setPlainText(lignes.join(QLatin1Char('\n')));
   MonMemo->show();
-  // Typing goes to the comment, not to a button that a space would press.
+  // The player comes to type: the keyboard goes to the text, after what it
+  // holds, and Tab leaves it for "Ok" and "Annuler".
+  MonMemo->moveCursor(QTextCursor::End);
+  MonMemo->setTabChangesFocus(true);
+  setTabOrder(MonMemo, BtOk);
+  setTabOrder(BtOk, btAnnul);
   MonMemo->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 
 #include "aids/Couleurs.h"
 #include "aids/Verifications.h"
@@ -193,6 +194,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 bool TForm1::FormCloseQuery() {
   if (!partie_.etat.ProblemeModifie) return true;
+  if (InstantanesAuMaximum()) return ContinuerSansEnregistrer(QStringLiteral("Quitter sans l'enregistrer ?"));
   const int r = services_.dialogues->Question(QStringLiteral("Fermeture du problème"),
                                               QStringLiteral("Voulez-vous sauvegarder ?"),
                                               {QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Annuler")});
@@ -257,9 +259,15 @@ void TForm1::AfficherGrille() {
     partie_.Case(0).Set_Coordonnees(0, 0);
     partie_.Case(0).Set_Cursor(true);
     e.PremiereCreation = false;
+    // NOTE: both may ask the player: right after this first paint, not inside
+    // it, where a message box would run its modal loop within the paint event.
     // A game taken back after a crash comes before the file named at start.
-    if (DemarrerSecours()) e.LigneCommande.clear();
-    if (!e.LigneCommande.empty()) MenuOuvrirClick();
+    QTimer::singleShot(0, this, [this] {
+      EtatProgramme& etat = partie_.etat;
+      if (DemarrerSecours()) etat.LigneCommande.clear();
+      if (!etat.LigneCommande.empty()) MenuOuvrirClick();
+      demarrageFini_ = true;
+    });
   } else {
     // Restoring the digits through SetAfficher marked the problem modified.
     e.ProblemeModifie = modifie;

@@ -91,6 +91,12 @@ class TForm1 : public QMainWindow {
   bool OuvrirProbleme(const std::string& chemin);
   std::filesystem::path DossierDuProbleme() const;
   void AfficherNbInstantanes();
+  // --- Snapshot limit (TForm1Fichiers.cpp) ---
+  // Whether the next save would be a snapshot and the nine are taken.
+  bool InstantanesAuMaximum() const;
+  // Says the game cannot be saved and asks whether to go on all the same
+  // (suite: the question); true for "Oui", the game kept otherwise.
+  bool ContinuerSansEnregistrer(const QString& suite);
 
  public:
   // --- end of file commands ---
@@ -147,6 +153,9 @@ class TForm1 : public QMainWindow {
   // Removes the copy: the game was closed on purpose.
   void OublierSecours();
   const std::filesystem::path& FichierSecours() const { return fichierSecours_; }
+  // True once the grid exists and what the start asks (a game to take back,
+  // the file named on the command line) has been dealt with.
+  bool DemarrageFini() const { return demarrageFini_; }
 
   // Shows the recent files of the settings as the six items.
   void AfficherMRU();
@@ -194,6 +203,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<QLockFile> verrouSecours_;
   std::filesystem::path fichierSecours_;
   std::string texteSecours_;
+  bool demarrageFini_ = false;
 
   // --- Keyboard wizard ---
   // Outlives each run of the wizard's window: codes collected by one run stay

@@ -123,8 +123,24 @@ void TForm1::AfficherNbInstantanes() {
   CptSdqi->adjustSize();
 }
 
+bool TForm1::InstantanesAuMaximum() const {
+  const EtatProgramme& e = partie_.etat;
+  return !e.NomFichierDeBase.empty() && !e.CorrectionDemandee &&
+         !NumeroNouvelInstantane(DossierDuProbleme(), e.NomProbleme);
+}
+
+bool TForm1::ContinuerSansEnregistrer(const QString& suite) {
+  // "Non" takes Return: a slip of the key must not cost the game.
+  return services_.dialogues->QuestionParDefaut(
+               messMaxInstantanes,
+               QStringLiteral("La partie ne peut pas être enregistrée dans un nouvel instantané.\n") + suite,
+               {Oui, Non}, 1) == 0;
+}
+
 bool TForm1::QuestionAvantDeQuitter() {
   if (!partie_.etat.ProblemeModifie) return true;
+  // "Oui" would end on the limit and leave the player nowhere.
+  if (InstantanesAuMaximum()) return ContinuerSansEnregistrer(QStringLiteral("Continuer sans l'enregistrer ?"));
   switch (services_.dialogues->Question(QStringLiteral("Le problème a été modifié"),
                                         QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                         {Oui, Non, Annuler})) {
@@ -224,7 +240,8 @@ void TForm1::MenuOuvrirClick() {
     const std::string& dernier = partie_.reglages.CheminProblemes;
     const QString dossier =
           dernier.empty() ? DeChemin(DossierProblemes(e.DossierDocuments) / "") : QtDeTexte(dernier);
-    const QString choisi = services_.dialogues->FichierAOuvrir(QString(), dossier, FiltreSudoku);
+    const QString choisi =
+          services_.dialogues->FichierAOuvrir(QStringLiteral("Ouvrir un problème"), dossier, FiltreSudoku);
     if (choisi.isEmpty()) return;
     chemin = TexteDeQt(choisi);
   }
@@ -272,6 +289,9 @@ std::optional<int> TForm1::Enregistrer() {
       setWindowTitle(avant.titre);
       return std::nullopt;
     }
+    // The journal told how the problem was typed, not how the game went:
+    // its entries would take givens back.
+    journal_.Vider();
     AfficherNbInstantanes();
     return 0;
   }
@@ -416,7 +436,6 @@ void TForm1::MenuOuvrirInstantaneClick() {
     services_.dialogues->Message(messNonEnregistre);
     return;
   }
-  if (!QuestionAvantDeQuitter()) return;
   TForm2 dialogue(this);
   dialogue.Tag = ChoixInstantane;
   dialogue.SetNomProbleme(QString::fromStdString(e.NomProbleme));
@@ -424,6 +443,8 @@ void TForm1::MenuOuvrirInstantaneClick() {
   if (services_.dialogues->Executer(dialogue) != QDialog::Accepted) return;
   const QString nom = dialogue.GetFichierAOuvrir();
   if (nom.isEmpty()) return;
+  // Asked once the snapshot is chosen: a choice given up saves nothing.
+  if (!QuestionAvantDeQuitter()) return;
   const std::string traiterAvant = e.NomFichierATraiter;
   e.NomFichierATraiter = TexteDeChemin(DossierDuProbleme() / VersChemin(nom + QString::fromLatin1(ExtInstantane)));
   if (!OuvrirFichier()) e.NomFichierATraiter = traiterAvant;

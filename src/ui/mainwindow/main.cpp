@@ -4,13 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <memory>
 
 #include "dialogs/DialoguesQt.h"
+#include "dialogs/TraductionsQt.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/TForm1.h"
 #ifdef Q_OS_WIN
@@ -26,11 +24,7 @@ int main(int argc, char* argv[]) {
   for (int taille : {16, 24, 32, 48, 64, 128, 256})
     icone.addFile(QStringLiteral(":/icones/quadrillo-%1.png").arg(taille), QSize(taille, taille));
   QApplication::setWindowIcon(icone);
-  // Qt's own dialogs (files, colours, printing) speak French too, whatever the locale.
-  QTranslator traductionQt;
-  if (traductionQt.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&traductionQt);
+  quadrillo::ChargerTraductionsQt(app);
 
   quadrillo::DialoguesQt dialogues;
 #ifdef Q_OS_WIN

@@ -27,12 +27,18 @@ class FausseImage : public ImageCase {
     remplissages.push_back(couleur);
     textes.clear();
     traits.clear();
+    lots.clear();
   }
   void Texte(int x, int y, char c, const Police& p, TCouleur couleur) override { textes.push_back({x, y, c, p, couleur}); }
+  void Textes(std::span<const Glyphe> glyphes, const Police& p) override {
+    lots.push_back(glyphes.size());
+    ImageCase::Textes(glyphes, p);
+  }
   void Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) override { traits.push_back({x0, y0, x1, y1, couleur}); }
 
   std::vector<TCouleur> remplissages;
   std::vector<TexteDessine> textes;
+  std::vector<size_t> lots;  // glyphs per Textes call
   std::vector<TraitDessine> traits;
 };
 

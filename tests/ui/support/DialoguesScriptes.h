@@ -84,15 +84,23 @@ class DialoguesScriptes : public Dialogues {
   QStringList dialoguesFichiers;
   // Every address given to the opener.
   QList<QUrl> adresses;
+  // The button each question gave Return to, in order.
+  QList<int> parDefaut;
+  // Run as each prompt is shown, to see the state the program shows it in.
+  std::function<void()> aChaqueInvite;
 
   void Message(const QString& texte) override {
     montres << texte;
     Prendre(Genre::Message, texte);
   }
-  int Question(const QString& titre, const QString& texte, const QStringList&) override {
+  int QuestionParDefaut(const QString& titre, const QString& texte, const QStringList&, int defaut) override {
+    parDefaut << defaut;
     montres << titre + '|' + texte;
     auto a = Prendre(Genre::Question, titre);
     return a ? a->reponse : -1;
+  }
+  int Question(const QString& titre, const QString& texte, const QStringList& boutons) override {
+    return QuestionParDefaut(titre, texte, boutons, 0);
   }
   QString FichierAOuvrir(const QString& titre, const QString& dossier, const QString& filtre) override {
     dialoguesFichiers << titre + '|' + dossier + '|' + filtre;
@@ -143,6 +151,7 @@ class DialoguesScriptes : public Dialogues {
 
  private:
   std::optional<Attente> Prendre(Genre genre, const QString& texte) {
+    if (aChaqueInvite) aChaqueInvite();
     if (attentes_.empty() || attentes_.front().genre != genre ||
         (!attentes_.front().texte.isEmpty() && genre != Genre::Ouvrir && genre != Genre::Enregistrer &&
          genre != Genre::Dialogue && attentes_.front().texte != texte)) {

@@ -48,6 +48,9 @@ struct FenetreDeTest {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     for (int i = 0; i < 50 && !form->Modele().CasesCreees(); ++i) QTest::qWait(10);
     ASSERT_TRUE(form->Modele().CasesCreees());
+    // A game to take back and the command-line file come right after the first paint.
+    for (int i = 0; i < 50 && !form->DemarrageFini(); ++i) QTest::qWait(10);
+    ASSERT_TRUE(form->DemarrageFini());
   }
 
   ImageQt* Image(int n) { return form->ImageDeCase(n); }
