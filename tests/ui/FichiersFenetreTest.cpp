@@ -317,6 +317,7 @@ TEST(Ouvrir, LigneDeCommandeAbsenteFichierNonTrouve) {
 // The commands that replace a modified grid ask first.
 struct CasRemplacement {
   const char* nom;
+  std::function<void(FenetreFichiers&)> choisir;   // the prompts before the question: what replaces the grid
   std::function<void(FenetreFichiers&)> annoncer;  // the prompts after the question, when it goes on
   std::function<void(FenetreFichiers&)> lancer;
   std::function<std::string(FenetreFichiers&)> attendu;  // the grid after it
@@ -335,15 +336,18 @@ TEST_P(RemplacerUneGrilleModifiee, AnnulerNonOui) {
   f.Taper(1, "2");
   const std::string modifiee = TexteGrille(f.P().tabCase);
 
+  c.choisir(f);
   f.dialogues.AttendreQuestion(kModifie, kAnnuler);
   c.lancer(f);
   EXPECT_EQ(TexteGrille(f.P().tabCase), modifiee);
   EXPECT_TRUE(f.E().ProblemeModifie);
+  c.choisir(f);
   f.dialogues.AttendreQuestion(kModifie, -1);
   c.lancer(f);
   EXPECT_EQ(TexteGrille(f.P().tabCase), modifiee);
   EXPECT_EQ(f.dialogues.montres.back(), kModifie + "|Voulez-vous enregistrer les modifications ?");
 
+  c.choisir(f);
   f.dialogues.AttendreQuestion(kModifie, kOui);
   c.annoncer(f);
   c.lancer(f);
@@ -353,6 +357,7 @@ TEST_P(RemplacerUneGrilleModifiee, AnnulerNonOui) {
 
   f.OuvrirProbleme("pb.sdq");
   f.Taper(1, "3");
+  c.choisir(f);
   f.dialogues.AttendreQuestion(kModifie, kNon);
   c.annoncer(f);
   c.lancer(f);
@@ -363,14 +368,16 @@ TEST_P(RemplacerUneGrilleModifiee, AnnulerNonOui) {
 INSTANTIATE_TEST_SUITE_P(
       Commandes, RemplacerUneGrilleModifiee,
       ::testing::Values(
-            CasRemplacement{"Nouveau", [](FenetreFichiers&) {},
+            CasRemplacement{"Nouveau", [](FenetreFichiers&) {}, [](FenetreFichiers&) {},
                             [](FenetreFichiers& f) { f.form->MenuNouveau->trigger(); },
                             [](FenetreFichiers&) { return Lignes({}); }},
+            // The file is chosen before the question: a cancelled choice saves nothing.
             CasRemplacement{"Ouvrir",
                             [](FenetreFichiers& f) { f.dialogues.AttendreOuverture(f.Fichier("autre.sdq")); },
+                            [](FenetreFichiers&) {},
                             [](FenetreFichiers& f) { f.form->MenuOuvrir->trigger(); },
                             [](FenetreFichiers&) { return Lignes({{5, "9i"}}); }},
-            CasRemplacement{"Recent", [](FenetreFichiers&) {},
+            CasRemplacement{"Recent", [](FenetreFichiers&) {}, [](FenetreFichiers&) {},
                             [](FenetreFichiers& f) { f.form->MenuMRU[1]->trigger(); },
                             [](FenetreFichiers&) { return Lignes({{5, "9i"}}); }}),
       [](const auto& info) { return std::string(info.param.nom); });
@@ -381,8 +388,8 @@ TEST(RemplacerUneGrilleModifiee, SauvegardeRateeGardeLaGrille) {
   f.dialogues.AttendreQuestion(kModifie, kOui).AttendreEnregistrement({});
   f.form->MenuNouveau->trigger();
   EXPECT_EQ(f.P().Case(0).GetAfficher(), "4");
-  // "Non", then the open dialog cancelled: the grid still counts as modified.
-  f.dialogues.AttendreQuestion(kModifie, kNon).AttendreOuverture({});
+  // The open dialog cancelled: no question, and the grid still counts as modified.
+  f.dialogues.AttendreOuverture({});
   f.form->MenuOuvrir->trigger();
   EXPECT_TRUE(f.E().ProblemeModifie);
   f.dialogues.AttendreQuestion(kModifie, kAnnuler);
@@ -397,8 +404,9 @@ TEST(Corriger, SansFichierEtDeuxFois) {
   EXPECT_EQ(f.P().Case(0).GetAfficher(), "4");
   EXPECT_FALSE(f.E().CorrectionDemandee);
 
-  f.dialogues.AttendreQuestion(kModifie, kNon);
-  f.OuvrirProbleme("pb.sdq");
+  f.Ecrire("pb.sdq", kProbleme);
+  f.dialogues.AttendreOuverture(f.Fichier("pb.sdq")).AttendreQuestion(kModifie, kNon);
+  f.form->MenuOuvrir->trigger();
   f.form->MenuCorriger->trigger();
   f.form->MenuCorriger->trigger();  // the givens being typed stay
   EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");

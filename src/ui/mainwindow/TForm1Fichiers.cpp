@@ -224,7 +224,7 @@ void TForm1::MenuNouveauClick() {
 }
 
 void TForm1::MenuOuvrirClick() {
-  if (!partie_.CasesCreees() || !QuestionAvantDeQuitter()) return;
+  if (!partie_.CasesCreees()) return;
   EtatProgramme& e = partie_.etat;
   std::string chemin;
   if (!e.LigneCommande.empty()) {
@@ -249,6 +249,9 @@ void TForm1::MenuOuvrirClick() {
     services_.dialogues->Message(*refus);
     return;
   }
+  // Asked once the file is chosen: a cancelled choice must not have saved
+  // the game as a snapshot nobody wanted.
+  if (!QuestionAvantDeQuitter()) return;
   OuvrirProbleme(chemin);
 }
 
