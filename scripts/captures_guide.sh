@@ -6,7 +6,7 @@
 #   scripts/captures_guide.sh [build folder]      (default: build/tests)
 #
 # A window that does not open is skipped with a note and keeps its old
-# picture. Needs Xvfb, xdotool and ImageMagick (scripts/dependances.sh installs
+# picture. Needs Xvfb, xdotool and ImageMagick (scripts/dependances.sh --essais installs
 # them). The scratch HOME keeps the player's own settings and problems out of it.
 set -euo pipefail
 

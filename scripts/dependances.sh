@@ -14,8 +14,6 @@ PAQUETS=(
   # Qt's own dialogs in French.
   qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
-  # the program's pictures and the guide's screenshots (scripts/dessiner_images.sh, scripts/captures_guide.sh)
-  librsvg2-bin imagemagick xvfb xdotool
 )
 if [ "${1:-}" = "--essais" ]; then
   PAQUETS+=(
@@ -25,6 +23,9 @@ if [ "${1:-}" = "--essais" ]; then
     dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
     # Windows 64-bit: the cross compiler and wine to run what it builds.
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
+    # Remaking the pictures and the guide's screenshots (scripts/dessiner_images.sh,
+    # scripts/captures_guide.sh); the built program needs none of them.
+    librsvg2-bin imagemagick xvfb xdotool
   )
 fi
 
