@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -281,11 +282,17 @@ TEST(MenuParametres, LaFenetreLaGrilleEtLeMagasinSuivent) {
   EXPECT_EQ(w.Panel1->geometry(), QRect(31, 13, 495, 495));
   EXPECT_EQ(f.Image(80)->geometry(), QRect(441, 441, 52, 52));
 
-  // Cancelled: nothing is written.
-  f.dialogues.AttendreDialogue(QDialog::Rejected, [](QDialog& d) { TaperDans(d, "txtTailleFenetre", "700"); });
+  // Cancelled: nothing is written. The note names where the guide really is.
+  QString note;
+  f.dialogues.AttendreDialogue(QDialog::Rejected, [&note](QDialog& d) {
+    note = d.findChild<QLabel*>(QStringLiteral("Note"))->text();
+    TaperDans(d, "txtTailleFenetre", "700");
+  });
   w.MenuParametres->trigger();
   EXPECT_EQ(w.size(), QSize(551, 555));
   EXPECT_EQ(MagasinIni(f.store()).LireEntier(CleQuadrillo, "TailleHorizontaleForm"), 551);
+  EXPECT_EQ(note, QStringLiteral("N.B. Si vous n'avez pas accès à Internet vous pouvez trouver le MdE dans ") +
+                      QDir::toNativeSeparators(DeChemin(f.programme() / "aide")));
 }
 
 TEST(MenuParametres, LaFenetreLaPlusEtroite) {

@@ -24,6 +24,7 @@ void TForm1::MenuParametresClick() {
   Reglages& r = partie_.reglages;
   const QScreen* ecran = screen();
   TForm3 f(r, *services_.dialogues, ecran ? ecran->geometry().width() : LargeurEcranMax(), this);
+  f.SetDossierModeEmploi(DossierModeEmploi());
   // Only the dialog's "Ok" takes the settings: both results must say so.
   if (services_.dialogues->Executer(f) != QDialog::Accepted || f.result() != QDialog::Accepted) return;
 

@@ -1,6 +1,7 @@
 #include "settings/TForm3.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -133,6 +134,11 @@ TForm3::TForm3(Reglages& reglages, Dialogues& dialogues, int largeurEcran, QWidg
   // Filled once, as it opens: refilling at each later activation (back from
   // the colour chooser or a message) would drop what the player typed.
   FormActivate();
+}
+
+void TForm3::SetDossierModeEmploi(const QString& dossier) {
+  Note->setText(QStringLiteral("N.B. Si vous n'avez pas accès à Internet vous pouvez trouver le MdE dans ") +
+                QDir::toNativeSeparators(dossier));
 }
 
 TForm3::~TForm3() {
@@ -320,12 +326,13 @@ void TForm3::CreerControles() {
   moniteur(QStringLiteral("Moniteur petits ch."), cadrePetit_, "MoniteurPetit");
   principal->addLayout(bas);
 
-  auto* note = new QLabel(
+  Note = new QLabel(
       QStringLiteral("N.B. Si vous n'avez pas accès à Internet vous pouvez trouver le MdE dans (linux)~/.quadrillo "
                      "ou dans (Windows)ProgramFiles"),
       this);
-  note->setWordWrap(true);
-  principal->addWidget(note);
+  Note->setObjectName(QStringLiteral("Note"));
+  Note->setWordWrap(true);
+  principal->addWidget(Note);
 
   auto* boutons = new QHBoxLayout;
   auto* btParDflt = new QPushButton(raccourci(QStringLiteral("Par défaut")), this);

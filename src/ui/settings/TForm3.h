@@ -53,6 +53,10 @@ class TForm3 : public QDialog {
   // True after an OK that changed the window width.
   bool ResizingForm = false;
 
+  // The note at the bottom names the folder the guide is really in.
+  void SetDossierModeEmploi(const QString& dossier);
+  QLabel* Note = nullptr;
+
   // Colour rows in the order fixes, grands, petits, surbrillance, n-tuples
   // 1 to 4, hors tuples, inclassables.
   struct LigneCouleur {
