@@ -15,22 +15,6 @@ constexpr std::int64_t margePositions = 1024;
 constexpr std::int64_t longueurMax = std::numeric_limits<std::int32_t>::max() - margePositions;
 }  // namespace
 
-std::string_view TexteAbi(const char* texte)
-{
-    if (texte == nullptr)
-        return {};
-    std::int64_t longueur = 0;
-    std::memcpy(&longueur, texte - sizeof longueur, sizeof longueur);
-    if (longueur <= 0)
-        return {};
-    const auto borne = static_cast<std::size_t>(std::min(longueur, longueurMax));
-    // The caller's NUL after the text ends it as well, should the stated length
-    // be wrong, and a NUL inside the page ends the page as the searches see it.
-    const void* nul = std::memchr(texte, 0, borne);
-    const auto taille = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - texte) : borne;
-    return {texte, taille};
-}
-
 std::string_view TexteAbiEntier(const char* texte)
 {
     if (texte == nullptr)
@@ -40,6 +24,14 @@ std::string_view TexteAbiEntier(const char* texte)
     if (longueur <= 0)
         return {};
     return {texte, static_cast<std::size_t>(std::min(longueur, longueurMax))};
+}
+
+std::string_view TexteAbi(const char* texte)
+{
+    // The caller's NUL after the text ends it as well, should the stated length
+    // be wrong, and a NUL inside the page ends the page as the searches see it.
+    const std::string_view entier = TexteAbiEntier(texte);
+    return entier.substr(0, std::min(entier.find('\0'), entier.size()));
 }
 
 Chercheur::Chercheur(std::string_view needle) : needle_(needle)

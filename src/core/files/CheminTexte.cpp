@@ -8,6 +8,14 @@ namespace fs = std::filesystem;
 
 fs::path CheminDeTexte(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
+std::optional<fs::path> CheminSiValide(const std::string& utf8) {
+  try {
+    return CheminDeTexte(utf8);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 std::string TexteDeChemin(const fs::path& chemin) {
   const std::u8string u = chemin.u8string();
   return std::string(u.begin(), u.end());

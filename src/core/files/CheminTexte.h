@@ -6,6 +6,7 @@
 // page there.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace quadrillo {
@@ -13,6 +14,8 @@ namespace quadrillo {
 // Throws std::system_error when the text is not valid UTF-8 on a platform that
 // must convert it (Windows); callers that must not throw catch it.
 std::filesystem::path CheminDeTexte(const std::string& utf8);
+// The same without throwing: nothing for a text the platform cannot convert.
+std::optional<std::filesystem::path> CheminSiValide(const std::string& utf8);
 std::string TexteDeChemin(const std::filesystem::path& chemin);
 
 // The file name of the path, without its folder. Folders are separated as the

@@ -31,13 +31,7 @@ const QString messNonEnregistre = QStringLiteral("Le problème n'a pas été enr
 // losing an accent on any platform.
 std::string TexteDeQt(const QString& s) { return TexteDeChemin(VersChemin(s)); }
 
-std::optional<fs::path> Chemin(const std::string& texte) {
-  try {
-    return CheminDeTexte(texte);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
+std::optional<fs::path> Chemin(const std::string& texte) { return CheminSiValide(texte); }
 
 QString QtDeTexte(const std::string& texte) {
   const auto p = Chemin(texte);

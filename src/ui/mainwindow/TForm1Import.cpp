@@ -31,13 +31,7 @@ const QString messGrilleVide = QStringLiteral("La grille est vide : abandon");
 
 using PGrid = void (*)(const char*, const char*, unsigned char*, std::int64_t);
 
-std::optional<fs::path> Chemin(const std::string& texte) {
-  try {
-    return CheminDeTexte(texte);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
+std::optional<fs::path> Chemin(const std::string& texte) { return CheminSiValide(texte); }
 
 bool Existe(const fs::path& p) {
   std::error_code ec;
