@@ -24,7 +24,7 @@ TEST(TForm1Menus, BarreComplete) {
   FenetreDeTest f;
   TForm1& w = *f.form;
   QStringList barre;
-  for (QAction* a : w.menuBar()->actions()) barre << a->text();
+  for (QAction* a : w.menuBar()->actions()) barre << a->iconText();
   EXPECT_EQ(barre, (QStringList{"Fichier", "Edition", "Jeu", "Points de reprise", "Aide"}));
 
   QStringList fichier = Items(w.MenuFichier);

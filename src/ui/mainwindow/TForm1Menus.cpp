@@ -34,7 +34,7 @@ QMenu* MenuPrincipal(QMenuBar* barre, const char* nom, const QString& texte) {
 void TForm1::CreerMenus() {
   QMenuBar* barre = menuBar();
 
-  MenuFichier = MenuPrincipal(barre, "MenuFichier", QStringLiteral("Fichier"));
+  MenuFichier = MenuPrincipal(barre, "MenuFichier", QStringLiteral("&Fichier"));
   MenuNouveau = Item(MenuFichier, "MenuNouveau", QStringLiteral("Nouveau"), [this] { MenuNouveauClick(); });
   MenuOuvrir = Item(MenuFichier, "MenuOuvrir", QStringLiteral("Ouvrir"), [this] { MenuOuvrirClick(); });
   MenuImprimer = SousMenu(MenuFichier, "MenuImprimer", QStringLiteral("Imprimer"));
@@ -59,7 +59,7 @@ void TForm1::CreerMenus() {
     MenuMRU[i]->setVisible(false);
   }
 
-  MenuEdition = MenuPrincipal(barre, "MenuEdition", QStringLiteral("Edition"));
+  MenuEdition = MenuPrincipal(barre, "MenuEdition", QStringLiteral("&Edition"));
   connect(MenuEdition, &QMenu::aboutToShow, this, [this] { MenuEditionClick(); });
   MenuDernModif = Item(MenuEdition, "MenuDernModif", QStringLiteral("Annuler dernière modification"),
                        [this] { MenuDernModifClick(); });
@@ -67,7 +67,7 @@ void TForm1::CreerMenus() {
                            [this] { MenuAnnulToutCaseClick(); });
   MenuCopier = Item(MenuEdition, "MenuCopier", QStringLiteral("Copier la grille"), [this] { MenuCopierClick(); });
 
-  MenuJeu = MenuPrincipal(barre, "MenuJeu", QStringLiteral("Jeu"));
+  MenuJeu = MenuPrincipal(barre, "MenuJeu", QStringLiteral("&Jeu"));
   MenuEvident = Item(MenuJeu, "MenuEvident", QStringLiteral("Calculer les chiffres évidents"), [this] { MenuEvidentClick(); });
   MenuInfoSequentiel = Item(MenuJeu, "MenuInfoSequentiel", QStringLiteral("Cases solubles séquentiellement ?"),
                             [this] { MenuInfoSequentielClick(); });
@@ -89,7 +89,7 @@ void TForm1::CreerMenus() {
   MenuJeu->addSeparator();
   MenuVerifTermine = Item(MenuJeu, "MenuVerifTermine", QStringLiteral("Vérifier fin de partie"), [this] { MenuVerifTermineClick(); });
 
-  MenuReprise = MenuPrincipal(barre, "MenuReprise", QStringLiteral("Points de reprise"));
+  MenuReprise = MenuPrincipal(barre, "MenuReprise", QStringLiteral("&Points de reprise"));
   MenuCreerInstantane = Item(MenuReprise, "MenuCreerInstantane", QStringLiteral("Prendre un cliché instantané"),
                              [this] { MenuCreerInstantaneClick(); });
   MenuOuvrirInstantane = Item(MenuReprise, "MenuOuvrirInstantane", QStringLiteral("Redémarrer depuis un instantané"),
@@ -97,7 +97,7 @@ void TForm1::CreerMenus() {
   MenuSupprInstantane = Item(MenuReprise, "MenuSupprInstantane", QStringLiteral("Supprimer un instantané"),
                              [this] { MenuSupprInstantaneClick(); });
 
-  MenuAide = MenuPrincipal(barre, "MenuAide", QStringLiteral("Aide"));
+  MenuAide = MenuPrincipal(barre, "MenuAide", QStringLiteral("&Aide"));
   MenuModeEmploi = Item(MenuAide, "MenuModeEmploi", QStringLiteral("Mode d'emploi"), [this] { MenuModeEmploiClick(); });
   MenuConfigClavier = Item(MenuAide, "MenuConfigClavier", QStringLiteral("Configurer Clavier"), [this] { MenuConfigClavierClick(); });
   MenuParametres = Item(MenuAide, "MenuParametres", QStringLiteral("Préférences"), [this] { MenuParametresClick(); });
@@ -112,6 +112,13 @@ void TForm1::CreerMenus() {
       {MenuCopier, QKeySequence(Qt::CTRL | Qt::Key_C)},      {MenuModeEmploi, QKeySequence(Qt::Key_F1)},
   };
   for (const auto& [action, touches] : raccourcis) action->setShortcut(touches);
+
+  // F10 opens the menu bar, as on Windows; Alt with the underlined letter opens its menu.
+  auto* f10 = new QAction(this);
+  f10->setObjectName(QStringLiteral("MenuBarreF10"));
+  f10->setShortcut(QKeySequence(Qt::Key_F10));
+  addAction(f10);
+  connect(f10, &QAction::triggered, this, [this] { menuBar()->setActiveAction(MenuFichier->menuAction()); });
 }
 
 }  // namespace quadrillo
