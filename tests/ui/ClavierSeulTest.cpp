@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <QSet>
 
 #include "support/FenetreDeTest.h"
 
@@ -31,6 +32,26 @@ TEST(ClavierSeul, LesMenusSOuvrentAuClavier) {
   QTest::keyClick(w.MenuFichier, Qt::Key_Escape);
   // No key of the grid was typed on the way.
   EXPECT_EQ(w.Modele().Case(0).GetAfficher(), "");
+}
+
+// Every fixed item has an underlined letter of its own within its menu.
+TEST(ClavierSeul, UneLettreParArticle) {
+  FenetreDeTest f;
+  QList<QList<QAction*>> menus{f.form->menuBar()->actions()};
+  for (QMenu* menu : f.form->menuBar()->findChildren<QMenu*>()) menus << menu->actions();
+  ASSERT_EQ(menus.size(), 9);
+  for (const QList<QAction*>& articles : menus) {
+    QSet<QString> vues;
+    for (QAction* a : articles) {
+      const bool variable = a->objectName().startsWith("MenuMRU") || a == f.form->MenuDernModif ||
+                            a == f.form->MenuAnnulToutCase;
+      if (a->isSeparator() || variable) continue;
+      const QString lettre = QKeySequence::mnemonic(a->text()).toString();
+      EXPECT_FALSE(lettre.isEmpty()) << a->objectName().toStdString();
+      EXPECT_FALSE(vues.contains(lettre)) << a->objectName().toStdString();
+      vues.insert(lettre);
+    }
+  }
 }
 
 TEST(ClavierSeul, UnRecentAvecEsperluette) {
