@@ -8,6 +8,14 @@
 namespace quadrillo::test {
 namespace {
 
+// A caption as the player reads it, without its underlined-letter mark.
+QString Legende(const QAction* a) {
+  QString t = a->text();
+  for (qsizetype i = 0; i < t.size(); ++i)
+    if (t[i] == '&') t.remove(i, 1);
+  return t;
+}
+
 // The items of a menu as "name:caption", "-" for a separator.
 QStringList Items(QMenu* menu) {
   QStringList l;
@@ -15,7 +23,7 @@ QStringList Items(QMenu* menu) {
     if (a->isSeparator())
       l << QStringLiteral("-");
     else
-      l << a->objectName() + ':' + a->text();
+      l << a->objectName() + ':' + Legende(a);
   }
   return l;
 }
@@ -24,7 +32,7 @@ TEST(TForm1Menus, BarreComplete) {
   FenetreDeTest f;
   TForm1& w = *f.form;
   QStringList barre;
-  for (QAction* a : w.menuBar()->actions()) barre << a->text();
+  for (QAction* a : w.menuBar()->actions()) barre << Legende(a);
   EXPECT_EQ(barre, (QStringList{"Fichier", "Edition", "Jeu", "Points de reprise", "Aide"}));
 
   QStringList fichier = Items(w.MenuFichier);

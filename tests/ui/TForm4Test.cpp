@@ -83,6 +83,26 @@ TEST(TForm4, ChaqueToucheEstAApprendre) {
   EXPECT_EQ(a.ToucheActive, 2);
 }
 
+TEST(TForm4, UneFoisTermineEchapOuEntreeFerme) {
+  for (const Qt::Key cle : {Qt::Key_Escape, Qt::Key_Return}) {
+    AssistantClavier a;
+    DialoguesScriptes d;
+    TForm4 f(a, d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClick(&f, Qt::Key_N);  // no keypad: 22 entries
+    for (int i = 0; i < FirstPave; ++i) {
+      Frapper(&f, kTouches[static_cast<size_t>(i)]);
+      Frapper(&f, kTouches[static_cast<size_t>(i)]);
+    }
+    ASSERT_TRUE(a.Termine());
+    EXPECT_EQ(f.Label1->text(), "Merci, c'est Terminé : vous pouvez fermer la fenêtre !");
+    QTest::keyClick(&f, cle);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(a.CCTouches[12], 9);  // Tab stays learnt, Escape and Return were asked for nothing
+  }
+}
+
 // Runs the wizard from the "Aide" menu with the player's presses and the
 // messages they raise.
 void Configurer(FenetreDeTest& f, std::function<void(QWidget*)> joueur, const QStringList& messages = {}) {

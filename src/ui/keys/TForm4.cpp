@@ -81,7 +81,12 @@ bool TForm4::event(QEvent* e) {
   }
   if (e->type() == QEvent::KeyPress) {
     auto* touche = static_cast<QKeyEvent*>(e);
+    const bool fermer = touche->key() == Qt::Key_Escape || touche->key() == Qt::Key_Return ||
+                        touche->key() == Qt::Key_Enter;
     if (touche->key() == Qt::Key_F4 && touche->modifiers().testFlag(Qt::AltModifier)) {
+      close();
+    } else if (assistant_.Termine() && fermer) {
+      // Nothing is left to learn: the usual keys close the window, as the end message asks.
       close();
     } else if (!touche->isAutoRepeat()) {
       // A key held down counts once.

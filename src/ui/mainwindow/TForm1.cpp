@@ -172,7 +172,9 @@ void TForm1::AfficherMRU() {
   for (int i = 0; i < NbMRU; ++i) {
     const std::string& chemin = partie_.reglages.MRU[i];
     MenuMRU[i]->setVisible(!chemin.empty());
-    if (!chemin.empty()) MenuMRU[i]->setText(QString::fromStdString(ExtractNomProbleme(chemin)));
+    // "&" in a problem's name is shown, not taken for the item's underlined letter.
+    if (!chemin.empty())
+      MenuMRU[i]->setText(QString::fromStdString(ExtractNomProbleme(chemin)).replace(QLatin1Char('&'), QStringLiteral("&&")));
   }
 }
 

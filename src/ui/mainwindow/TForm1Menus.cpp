@@ -1,5 +1,6 @@
 // The menu bar of the main window, item by item in the order the player sees.
 
+#include <QHash>
 #include <QMenuBar>
 
 #include "mainwindow/TForm1.h"
@@ -26,7 +27,64 @@ QMenu* SousMenu(QMenu* parent, const char* nom, const QString& texte) {
 QMenu* MenuPrincipal(QMenuBar* barre, const char* nom, const QString& texte) {
   QMenu* m = barre->addMenu(texte);
   m->setObjectName(QString::fromLatin1(nom));
+  m->menuAction()->setObjectName(QString::fromLatin1(nom));
   return m;
+}
+
+// The underlined letter of each caption, for Alt with the letter and for a
+// letter typed in an open menu. A caption that was changed keeps its text.
+void SoulignerLettres(QMenuBar* barre) {
+  static const std::pair<const char*, const char*> lettres[] = {
+      {"MenuFichier", "&Fichier"},
+      {"MenuNouveau", "&Nouveau"},
+      {"MenuOuvrir", "&Ouvrir"},
+      {"MenuImprimer", "&Imprimer"},
+      {"MenuImpressionTelQuel", "Imprimer le problème &tel quel"},
+      {"MenuImpressionOrigine", "Imprimer le problème à l'&origine"},
+      {"MenuImpressionVierge", "Imprimer une grille &vierge"},
+      {"MenuEnregistrer", "&Enregistrer"},
+      {"MenuCorriger", "&Corriger le problème"},
+      {"MenuEnregSous", "Enregistrer &sous"},
+      {"MenuCommentaire", "&Ajouter un commentaire"},
+      {"MenuColler", "Co&ller une grille"},
+      {"MenuQuitter", "&Quitter"},
+      {"MenuEdition", "&Edition"},
+      {"MenuCopier", "&Copier la grille"},
+      {"MenuJeu", "&Jeu"},
+      {"MenuEvident", "&Calculer les chiffres évidents"},
+      {"MenuInfoSequentiel", "Cases solubles &séquentiellement ?"},
+      {"MenuTVP", "Calculer les &TVP (petits chiffres)"},
+      {"MenuHighLight", "Mettre &un chiffre en évidence"},
+      {"MenuHighlightPlus", "Mettre &plusieurs chiffres en évidence"},
+      {"MenuNTuples", "Rechercher les &n-Tuples..."},
+      {"MenuNtuplesLignes", "en &lignes"},
+      {"MenuNTuplesColonnes", "en &colonnes"},
+      {"MenuNTuplesSecteurs", "en &secteurs"},
+      {"MenuVerifTermine", "&Vérifier fin de partie"},
+      {"MenuReprise", "&Points de reprise"},
+      {"MenuCreerInstantane", "&Prendre un cliché instantané"},
+      {"MenuOuvrirInstantane", "&Redémarrer depuis un instantané"},
+      {"MenuSupprInstantane", "&Supprimer un instantané"},
+      {"MenuAide", "&Aide"},
+      {"MenuModeEmploi", "&Mode d'emploi"},
+      {"MenuConfigClavier", "Configurer &Clavier"},
+      {"MenuParametres", "&Préférences"},
+      {"MenuTelecharger", "&Télécharger des grilles"},
+      {"MenuApropos", "À propos de &Quadrillo"},
+  };
+  QHash<QString, QString> parNom;
+  for (const auto& [nom, legende] : lettres) parNom.insert(QString::fromLatin1(nom), QString::fromUtf8(legende));
+  QList<QAction*> actions = barre->actions();
+  while (!actions.isEmpty()) {
+    QAction* a = actions.takeFirst();
+    const QString legende = parNom.value(a->objectName());
+    if (!legende.isEmpty() && QString(legende).remove(QLatin1Char('&')) == a->text()) a->setText(legende);
+    if (QMenu* sous = a->menu()) actions += sous->actions();
+  }
+  // The digits of "Mettre un chiffre en évidence" are their own letters.
+  for (int d = 1; d <= 9; ++d)
+    if (QAction* a = barre->findChild<QAction*>(QStringLiteral("MenuChiffre%1").arg(d)))
+      a->setText(QStringLiteral("&%1").arg(d));
 }
 
 }  // namespace
@@ -112,6 +170,14 @@ void TForm1::CreerMenus() {
       {MenuCopier, QKeySequence(Qt::CTRL | Qt::Key_C)},      {MenuModeEmploi, QKeySequence(Qt::Key_F1)},
   };
   for (const auto& [action, touches] : raccourcis) action->setShortcut(touches);
+
+  // F10 opens the menu bar, as on Windows; Alt with the underlined letter opens its menu.
+  auto* f10 = new QAction(this);
+  f10->setObjectName(QStringLiteral("MenuBarreF10"));
+  f10->setShortcut(QKeySequence(Qt::Key_F10));
+  addAction(f10);
+  connect(f10, &QAction::triggered, this, [this] { menuBar()->setActiveAction(MenuFichier->menuAction()); });
+  SoulignerLettres(barre);
 }
 
 }  // namespace quadrillo
