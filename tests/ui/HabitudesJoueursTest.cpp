@@ -175,15 +175,32 @@ TEST(Secours, NonSupprimeLaCopieEtUneCopieEndommageeEstMiseDeCote) {
   EXPECT_FALSE(std::filesystem::exists(copie));
   EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");
 
+  // Escape on the question is no answer: the copy is set aside, not deleted.
+  Taper(*f.form, Qt::Key_5);
+  f.form->EntretenirSecours();
+  f.form.reset();
+  f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), -1);
+  f.Creer();
+  f.Montrer();
+  EXPECT_FALSE(std::filesystem::exists(copie));
+  EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");
+
   f.form.reset();
   std::ofstream(copie, std::ios::binary) << "abimé";
   f.Creer();  // no question: the damaged copy is set aside
   f.Montrer();
   EXPECT_FALSE(std::filesystem::exists(copie));
-  int misesDeCote = 0;
-  for (const auto& e : std::filesystem::directory_iterator(copie.parent_path()))
-    misesDeCote += e.path().filename().string().find("endommage") != std::string::npos;
-  EXPECT_EQ(misesDeCote, 1);
+  int endommagees = 0, ecartees = 0;
+  for (const auto& e : std::filesystem::directory_iterator(copie.parent_path())) {
+    const std::string nom = e.path().filename().string();
+    endommagees += nom.find(".endommage-") != std::string::npos;
+    if (nom.find(".ecartee-") != std::string::npos) {
+      ++ecartees;
+      EXPECT_EQ(Lire(e.path()).substr(0, 3), "5\r\n");
+    }
+  }
+  EXPECT_EQ(endommagees, 1);
+  EXPECT_EQ(ecartees, 1);
 }
 
 TEST(Secours, DeuxProgrammesOuvertsNePartagentPasLeurCopie) {

@@ -53,18 +53,29 @@ bool TForm1::DemarrerSecours() {
   std::string texte;
   const ErreurES erreur = LireFichierEntier(fichierSecours_, texte);
   const auto secours = erreur ? std::nullopt : LireSecours(texte);
-  if (!secours) {
-    // Set aside, never read again nor lost.
+  // Set aside, never read again nor lost.
+  auto mettreDeCote = [this, &ec](const QString& raison) {
     const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     std::filesystem::path aCote = fichierSecours_;
-    aCote.replace_extension(VersChemin(QStringLiteral(".endommage-%1.sdqi").arg(date)));
+    aCote.replace_extension(VersChemin(QStringLiteral(".%1-%2.sdqi").arg(raison, date)));
     std::filesystem::rename(fichierSecours_, aCote, ec);
+  };
+  if (!secours) {
+    mettreDeCote(QStringLiteral("endommage"));
     return false;
   }
-  if (services_.dialogues->Question(QStringLiteral("Partie non enregistrée"), messReprendre,
-                                    {QStringLiteral("Oui"), QStringLiteral("Non")}) != 0) {
-    std::filesystem::remove(fichierSecours_, ec);
-    return false;
+  switch (services_.dialogues->Question(QStringLiteral("Partie non enregistrée"), messReprendre,
+                                        {QStringLiteral("Oui"), QStringLiteral("Non")})) {
+    case 0:
+      break;
+    case 1:
+      std::filesystem::remove(fichierSecours_, ec);
+      return false;
+    default:
+      // Escape or the close box is no answer: the game is kept aside rather
+      // than thrown away by a reflex.
+      mettreDeCote(QStringLiteral("ecartee"));
+      return false;
   }
   RestaurerSecours(partie_, *secours);
   const EtatProgramme& e = partie_.etat;
