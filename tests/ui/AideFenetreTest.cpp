@@ -132,11 +132,13 @@ TEST(ModeEmploi, LeGuideLivreNommeChaqueCommande) {
   const QString texte = QTextDocumentFragment::fromHtml(html).toPlainText();
 
   FenetreDeTest f;
+  // A caption as the player reads it: without its underlined-letter mark.
+  auto lu = [](QString t) { return t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&'); };
   QStringList commandes;
-  for (QAction* a : f.form->menuBar()->actions()) commandes << a->text();
+  for (QAction* a : f.form->menuBar()->actions()) commandes << lu(a->text());
   for (QAction* a : f.form->findChildren<QAction*>())
     if (a->objectName().startsWith("Menu") && !a->objectName().startsWith("MenuMRU") && !a->text().isEmpty())
-      commandes << a->text();
+      commandes << lu(a->text());
   ASSERT_GT(commandes.size(), 30);
   for (const QString& c : commandes) EXPECT_TRUE(texte.contains(c)) << c.toStdString();
 
