@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 
 #include "settings/MetriquesChiffres.h"
@@ -222,6 +224,22 @@ TEST(TForm3, ToutChampANomEtLeDialogueTientSurUnPetitEcran) {
   const QSize s = p.f->sizeHint();
   EXPECT_LE(s.width(), 1024);
   EXPECT_LE(s.height(), 560);  // a title bar and a panel still fit in 600
+}
+
+// Alt+letter must always reach the same field: a shared letter only cycles
+// the focus, and what the player types then lands in another field.
+TEST(TForm3, ChaqueRaccourciMeneAUnSeulChamp) {
+  Preferences p;
+  QMap<QKeySequence, QString> vus;
+  auto noter = [&](const QString& texte) {
+    const QKeySequence k = QKeySequence::mnemonic(texte);
+    if (k.isEmpty()) return;
+    EXPECT_FALSE(vus.contains(k)) << texte.toStdString() << " / " << vus.value(k).toStdString();
+    vus.insert(k, texte);
+  };
+  for (QLabel* l : p.f->findChildren<QLabel*>()) noter(l->text());
+  for (QAbstractButton* b : p.f->findChildren<QAbstractButton*>()) noter(b->text());
+  EXPECT_TRUE(vus.contains(QKeySequence::mnemonic(QStringLiteral("Lar&g./haut. de la fenêtre : "))));
 }
 
 // --- Through the main window ---

@@ -55,19 +55,18 @@ QString Nom(QString caption) {
   return caption;
 }
 
-// Gives each caption a keyboard shortcut on its first letter that no other
-// caption of the dialog uses yet (the first letter when all are taken).
+// Gives each caption a keyboard shortcut on its first letter (or else digit)
+// that no other caption of the dialog uses yet, and none when all are taken:
+// a shared shortcut only cycles the focus, so Alt+letter would land on
+// another field now and then and what the player types next goes astray.
 class Raccourcis {
  public:
   QString operator()(const QString& caption) {
     int choix = -1;
-    for (int i = 0; i < caption.size(); ++i) {
-      const QChar c = caption[i].toLower();
-      if (!c.isLetter()) continue;
-      if (choix < 0) choix = i;
-      if (!pris_.contains(c)) {
-        choix = i;
-        break;
+    for (const bool lettres : {true, false}) {
+      for (int i = 0; i < caption.size() && choix < 0; ++i) {
+        const QChar c = caption[i].toLower();
+        if ((lettres ? c.isLetter() : c.isDigit()) && !pris_.contains(c)) choix = i;
       }
     }
     if (choix < 0) return caption;
