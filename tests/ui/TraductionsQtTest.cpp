@@ -35,6 +35,8 @@ TEST(TraductionsQt, LesDialoguesDeQtParlentFrancais) {
   for (const char* t : {"&Rouge :", "&Teinte :", "Annuler"})
     EXPECT_TRUE(deCouleur.contains(QString::fromUtf8(t))) << t;
   EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Imprimer");
+  // The file dialog's "Type" column beside a folder.
+  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Dossier");
 }
 
 }  // namespace
