@@ -43,6 +43,9 @@ TEST(TraductionsQt, LesDialoguesDeQtParlentFrancais) {
   EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Imprimer");
   // The file dialog's "Type" column beside a folder.
   EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Dossier");
+  // The printer's properties, reached from the print dialog.
+  EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesDialog", "Printer Properties"), "Propriétés de l'imprimante");
+  EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesWidget", "Advanced"), "Avancé");
 }
 
 // Qt's model writes sizes and dates in the system's locale ("286 bytes",

@@ -10,22 +10,28 @@ namespace quadrillo {
 
 namespace {
 
-// NOTE: Debian's qtbase_fr has no entry for the file kinds that Qt 6's file
-// dialog shows in its "Type" column ("Folder" beside every folder): they are
-// given here, looked up after the catalogue has said nothing.
-class TypesDeFichiers : public QTranslator {
+// NOTE: Debian's qtbase_fr lacks a few texts of Qt 6's own dialogs: the file
+// kinds of the file dialog's "Type" column ("Folder" beside every folder),
+// the title and a tab of the printer's properties. They are given here,
+// looked up after the catalogue has said nothing.
+class TextesManquants : public QTranslator {
  public:
   using QTranslator::QTranslator;
   bool isEmpty() const override { return false; }
   QString translate(const char* contexte, const char* texte, const char*, int) const override {
-    if (std::strcmp(contexte, "QAbstractFileIconProvider") != 0) return {};
-    static const char* const paires[][2] = {
-        {"Folder", "Dossier"},        {"File Folder", "Dossier de fichiers"}, {"Drive", "Lecteur"},
-        {"File", "Fichier"},          {"Shortcut", "Raccourci"},              {"Alias", "Alias"},
-        {"Unknown", "Inconnu"},
+    static const char* const textes[][3] = {
+        {"QAbstractFileIconProvider", "Folder", "Dossier"},
+        {"QAbstractFileIconProvider", "File Folder", "Dossier de fichiers"},
+        {"QAbstractFileIconProvider", "Drive", "Lecteur"},
+        {"QAbstractFileIconProvider", "File", "Fichier"},
+        {"QAbstractFileIconProvider", "Shortcut", "Raccourci"},
+        {"QAbstractFileIconProvider", "Alias", "Alias"},
+        {"QAbstractFileIconProvider", "Unknown", "Inconnu"},
+        {"QPrintPropertiesDialog", "Printer Properties", "Propriétés de l'imprimante"},
+        {"QPrintPropertiesWidget", "Advanced", "Avancé"},
     };
-    for (const auto& [en, fr] : paires)
-      if (std::strcmp(texte, en) == 0) return QString::fromUtf8(fr);
+    for (const auto& [ctx, en, fr] : textes)
+      if (std::strcmp(contexte, ctx) == 0 && std::strcmp(texte, en) == 0) return QString::fromUtf8(fr);
     return {};
   }
 };
@@ -43,7 +49,7 @@ bool ChargerTraductionsQt(QCoreApplication& app) {
     for (const QString& nom : {QStringLiteral("qtbase_fr"), QStringLiteral("qt_fr")}) {
       if (traducteur->load(nom, dossier)) {
         // Installed first, so asked last.
-        QCoreApplication::installTranslator(new TypesDeFichiers(&app));
+        QCoreApplication::installTranslator(new TextesManquants(&app));
         QCoreApplication::installTranslator(traducteur);
         return true;
       }
