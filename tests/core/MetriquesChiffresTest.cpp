@@ -38,6 +38,18 @@ TEST(RecalculerDimCase, ExemplesDeLargeurs) {
   EXPECT_TRUE(GrilleDessinable(r, 551));
 }
 
+// The window's height follows its width, not always upwards (550 gives 555,
+// 552 gives 573): on a short screen each width is judged by its own height.
+TEST(HauteurFormTient, ChaqueLargeurParSaHauteur) {
+  const struct {
+    int T, hauteur;
+    bool tient;
+  } cas[] = {{571, 575, true}, {568, 575, false}, {1000, 575, false}, {1000, 995, true},
+             {551, 100, true},  // the default width, whatever the screen
+             {93, 152, true},   {93, 151, false}};
+  for (const auto& c : cas) EXPECT_EQ(HauteurFormTient(c.T, c.hauteur), c.tient) << c.T << " " << c.hauteur;
+}
+
 TEST(CalculerPetitsChiffres, NeufDeSeptSurSeizeDansUneCaseDe52) {
   const JeuPetitsChiffres j = CalculerPetitsChiffres("Arial Black", 10, true, 52, 52, 7, 16);
   EXPECT_EQ(j.PolicePetitCaracteres, "Arial Black");

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 
+#include "settings/BornesTailles.h"
 #include "settings/MetriquesChiffres.h"
 #include "settings/TForm3.h"
 #include "support/FenetreDeTest.h"
@@ -17,7 +20,7 @@ namespace {
 // The dialog on its own, over settings of the test's own.
 struct Preferences {
   explicit Preferences(Reglages depart = {}) : r(std::move(depart)) {
-    f = std::make_unique<TForm3>(r, dialogues, 1280);
+    f = std::make_unique<TForm3>(r, dialogues, QSize(1280, 1024));
   }
   QLineEdit* Champ(const char* nom) {
     auto* c = f->findChild<QLineEdit*>(QString::fromLatin1(nom));
@@ -133,6 +136,9 @@ TEST(TForm3, UnChampFauxEstRefuseEtRienNeChange) {
       {"clrHorsJeuVal", "noir", nullptr},
       {"txtTailleFenetre", "92", "La largeur de la fenêtre doit être un nombre entre 93 et 1280."},
       {"txtTailleFenetre", "1281", "La largeur de la fenêtre doit être un nombre entre 93 et 1280."},
+      {"txtTailleFenetre", "1100",  // the height follows: 1050 pixels
+       "Avec une largeur de 1100, la fenêtre aurait 1050 pixels de haut : l'écran n'en offre que 1024. Choisissez une "
+       "largeur plus petite."},
       {"txtTailleFenetre", "5 5 1", nullptr},
       {"TxtEspLettreGrille", "un", nullptr},
       {"txtSizeFontGd", "0", "La taille des grands chiffres doit être un nombre entre 1 et 200."},
@@ -225,6 +231,22 @@ TEST(TForm3, ToutChampANomEtLeDialogueTientSurUnPetitEcran) {
   EXPECT_LE(s.height(), 560);  // a title bar and a panel still fit in 600
 }
 
+// Alt+letter must always reach the same field: a shared letter only cycles
+// the focus, and what the player types then lands in another field.
+TEST(TForm3, ChaqueRaccourciMeneAUnSeulChamp) {
+  Preferences p;
+  QMap<QKeySequence, QString> vus;
+  auto noter = [&](const QString& texte) {
+    const QKeySequence k = QKeySequence::mnemonic(texte);
+    if (k.isEmpty()) return;
+    EXPECT_FALSE(vus.contains(k)) << texte.toStdString() << " / " << vus.value(k).toStdString();
+    vus.insert(k, texte);
+  };
+  for (QLabel* l : p.f->findChildren<QLabel*>()) noter(l->text());
+  for (QAbstractButton* b : p.f->findChildren<QAbstractButton*>()) noter(b->text());
+  EXPECT_TRUE(vus.contains(QKeySequence::mnemonic(QStringLiteral("Lar&g./haut. de la fenêtre : "))));
+}
+
 // --- Through the main window ---
 
 QLineEdit* ChampDe(QDialog& d, const char* nom) { return d.findChild<QLineEdit*>(QString::fromLatin1(nom)); }
@@ -243,8 +265,9 @@ TEST(MenuParametres, LaFenetreLaGrilleEtLeMagasinSuivent) {
   p.Case(20).SetAfficher("137");
   p.etat.ProblemeModifie = false;
 
-  // 565 where the screen is wide enough (a doubled 800-pixel screen is not).
-  const int T = w.screen()->geometry().width() >= 565 ? 565 : 380;
+  // 565 where the screen is large enough (a doubled 800 × 600 screen is not).
+  const QSize ecran = w.screen()->availableGeometry().size();
+  const int T = ecran.width() >= 565 && HauteurFormTient(565, ecran.height()) ? 565 : 200;
   const DimensionsGrille g = RecalculerDimCase(T);
   const int cote = 9 * g.DimCase + g.dimBord + 6 * g.dimEtroit + 2 * g.dimLarge + g.dimBordRight;
   f.dialogues.AttendreDialogue(QDialog::Accepted, [T](QDialog& d) {

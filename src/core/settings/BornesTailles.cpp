@@ -20,6 +20,10 @@ bool Hauteur(int v, const Reglages& r) { return Dans(v, 1, 2 * r.DimCase); }
 
 int LargeurFormMaxi(int largeurEcran) { return std::max(largeurEcran, DftTailleHorizontaleForm); }
 
+bool HauteurFormTient(int T, int hauteurEcran) {
+  return T == DftTailleHorizontaleForm || RecalculerDimCase(T).TailleVerticaleForm <= hauteurEcran;
+}
+
 bool GrilleDessinable(const Reglages& r, int largeurMax) {
   const int T = r.TailleHorizontaleForm;
   if (!Dans(T, LargeurFormMin, LargeurFormMaxi(largeurMax))) return false;

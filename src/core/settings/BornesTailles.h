@@ -14,6 +14,10 @@ inline constexpr int TaillePoliceMax = 200;
 // default width, which the program falls back to whatever the screen.
 int LargeurFormMaxi(int largeurEcran);
 
+// Whether the window of width T is no taller than hauteurEcran (its height
+// follows the width, and not always upwards); the default width always is.
+bool HauteurFormTient(int T, int hauteurEcran);
+
 // The window width lies from LargeurFormMin to LargeurFormMaxi(largeurMax),
 // and the cell side, borders, lines and window height are those it gives.
 bool GrilleDessinable(const Reglages& r, int largeurMax);

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "dialogs/DetailsFichiers.h"
+
 namespace quadrillo {
 
 void DialoguesQt::Message(const QString& texte) {
@@ -35,12 +37,27 @@ int DialoguesQt::QuestionParDefaut(const QString& titre, const QString& texte, c
   return static_cast<int>(ajoutes.indexOf(box.clickedButton()));
 }
 
+namespace {
+
+QString Choisir(QWidget* parent, const QString& titre, const QString& dossier, const QString& filtre,
+                QFileDialog::AcceptMode mode) {
+  QFileDialog d(parent, titre, dossier, filtre);
+  d.setAcceptMode(mode);
+  if (mode == QFileDialog::AcceptOpen) d.setFileMode(QFileDialog::ExistingFile);
+  d.setOption(QFileDialog::DontConfirmOverwrite);
+  DetailsEnFrancais(d);
+  if (d.exec() != QDialog::Accepted) return {};
+  return d.selectedFiles().value(0);
+}
+
+}  // namespace
+
 QString DialoguesQt::FichierAOuvrir(const QString& titre, const QString& dossier, const QString& filtre) {
-  return QFileDialog::getOpenFileName(parent_, titre, dossier, filtre);
+  return Choisir(parent_, titre, dossier, filtre, QFileDialog::AcceptOpen);
 }
 
 QString DialoguesQt::FichierAEnregistrer(const QString& titre, const QString& dossier, const QString& filtre) {
-  return QFileDialog::getSaveFileName(parent_, titre, dossier, filtre, nullptr, QFileDialog::DontConfirmOverwrite);
+  return Choisir(parent_, titre, dossier, filtre, QFileDialog::AcceptSave);
 }
 
 int DialoguesQt::Executer(QDialog& dialogue) { return dialogue.exec(); }

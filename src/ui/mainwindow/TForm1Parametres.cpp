@@ -22,8 +22,12 @@ void TForm1::VerifierTaillesLues() { quadrillo::VerifierTaillesLues(partie_.regl
 
 void TForm1::MenuParametresClick() {
   Reglages& r = partie_.reglages;
+  // The room on this window's screen, less its title bar and frame (which
+  // keep their size whatever the window's).
   const QScreen* ecran = screen();
-  TForm3 f(r, *services_.dialogues, ecran ? ecran->geometry().width() : LargeurEcranMax(), this);
+  const QSize cadre = frameGeometry().size() - geometry().size();
+  const QSize place = ecran ? ecran->availableGeometry().size() - cadre : QSize(LargeurEcranMax(), QWIDGETSIZE_MAX);
+  TForm3 f(r, *services_.dialogues, place, this);
   f.SetDossierModeEmploi(DossierModeEmploi());
   // Only the dialog's "Ok" takes the settings: both results must say so.
   if (services_.dialogues->Executer(f) != QDialog::Accepted || f.result() != QDialog::Accepted) return;

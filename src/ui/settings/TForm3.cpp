@@ -56,19 +56,18 @@ QString Nom(QString caption) {
   return caption;
 }
 
-// Gives each caption a keyboard shortcut on its first letter that no other
-// caption of the dialog uses yet (the first letter when all are taken).
+// Gives each caption a keyboard shortcut on its first letter (or else digit)
+// that no other caption of the dialog uses yet, and none when all are taken:
+// a shared shortcut only cycles the focus, so Alt+letter would land on
+// another field now and then and what the player types next goes astray.
 class Raccourcis {
  public:
   QString operator()(const QString& caption) {
     int choix = -1;
-    for (int i = 0; i < caption.size(); ++i) {
-      const QChar c = caption[i].toLower();
-      if (!c.isLetter()) continue;
-      if (choix < 0) choix = i;
-      if (!pris_.contains(c)) {
-        choix = i;
-        break;
+    for (const bool lettres : {true, false}) {
+      for (int i = 0; i < caption.size() && choix < 0; ++i) {
+        const QChar c = caption[i].toLower();
+        if ((lettres ? c.isLetter() : c.isDigit()) && !pris_.contains(c)) choix = i;
       }
     }
     if (choix < 0) return caption;
@@ -127,8 +126,8 @@ void Echantillon::keyPressEvent(QKeyEvent* event) {
     QFrame::keyPressEvent(event);
 }
 
-TForm3::TForm3(Reglages& reglages, Dialogues& dialogues, int largeurEcran, QWidget* parent)
-    : QDialog(parent), r_(reglages), dialogues_(dialogues), largeurEcran_(largeurEcran), derniereCouleur_(Qt::black) {
+TForm3::TForm3(Reglages& reglages, Dialogues& dialogues, QSize ecran, QWidget* parent)
+    : QDialog(parent), r_(reglages), dialogues_(dialogues), ecran_(ecran), derniereCouleur_(Qt::black) {
   setWindowTitle(QStringLiteral("Page de paramétrage"));
   CreerControles();
   // Filled once, as it opens: refilling at each later activation (back from
@@ -498,12 +497,18 @@ bool TForm3::LireReglages(Reglages& n) {
     n.*l.reglage = *c;
   }
 
-  const int maxi = LargeurFormMaxi(largeurEcran_);
+  const int maxi = LargeurFormMaxi(ecran_.width());
   const auto T = Entier(txtTailleFenetre);
   if (!T || (*T != r_.TailleHorizontaleForm && (*T < LargeurFormMin || *T > maxi)))
     return Refuser(txtTailleFenetre, QStringLiteral("La largeur de la fenêtre doit être un nombre entre %1 et %2.")
                                          .arg(LargeurFormMin)
                                          .arg(maxi));
+  if (*T != r_.TailleHorizontaleForm && !HauteurFormTient(*T, ecran_.height()))
+    return Refuser(txtTailleFenetre, QStringLiteral("Avec une largeur de %1, la fenêtre aurait %2 pixels de haut : "
+                                                    "l'écran n'en offre que %3. Choisissez une largeur plus petite.")
+                                         .arg(*T)
+                                         .arg(RecalculerDimCase(*T).TailleVerticaleForm)
+                                         .arg(ecran_.height()));
   const auto esp = Entier(TxtEspLettreGrille);
   if (!esp)
     return Refuser(TxtEspLettreGrille,

@@ -46,8 +46,9 @@ class Echantillon : public QFrame {
 class TForm3 : public QDialog {
   Q_OBJECT
  public:
-  // largeurEcran: the widest window the screen can show.
-  TForm3(Reglages& reglages, Dialogues& dialogues, int largeurEcran, QWidget* parent = nullptr);
+  // ecran: the room the main window may take on its screen, title bar and
+  // frame deducted; a new window width must give a window that fits in it.
+  TForm3(Reglages& reglages, Dialogues& dialogues, QSize ecran, QWidget* parent = nullptr);
   ~TForm3() override;
 
   // True after an OK that changed the window width.
@@ -112,7 +113,7 @@ class TForm3 : public QDialog {
 
   Reglages& r_;
   Dialogues& dialogues_;
-  int largeurEcran_;
+  QSize ecran_;
   QWidget *cadreGrand_ = nullptr, *cadrePetit_ = nullptr;
   std::vector<QWidget*> groupePolices_;
   QColor derniereCouleur_;

@@ -1,0 +1,27 @@
+#include "dialogs/DetailsFichiers.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
+
+namespace quadrillo {
+
+namespace {
+constexpr int ColonneTaille = 1;
+constexpr int ColonneDate = 3;
+}  // namespace
+
+QVariant DetailsFichiers::data(const QModelIndex& index, int role) const {
+  const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+  if (role != Qt::DisplayRole || !fichiers || (index.column() != ColonneTaille && index.column() != ColonneDate))
+    return QIdentityProxyModel::data(index, role);
+  const QModelIndex source = mapToSource(index);
+  if (index.column() == ColonneDate) return QLocale().toString(fichiers->lastModified(source), QLocale::ShortFormat);
+  // A folder's size stays as the model shows it (blank).
+  if (fichiers->isDir(source)) return QIdentityProxyModel::data(index, role);
+  return QLocale().formattedDataSize(fichiers->size(source));
+}
+
+void DetailsEnFrancais(QFileDialog& dialogue) { dialogue.setProxyModel(new DetailsFichiers(&dialogue)); }
+
+}  // namespace quadrillo
