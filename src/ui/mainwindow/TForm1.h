@@ -74,6 +74,9 @@ class TForm1 : public QMainWindow {
   // A comment that is not empty is written after the grid, in the same write.
   bool EnregistrerFichier(std::string_view commentaire = {});
   void ActiverMenusProbleme(bool actifs);
+  // No problem file any more, as after "Nouveau": names, comment, caption,
+  // game menus and snapshot counter; the cells are left to the caller.
+  void OublierLeProbleme();
   // Asks the player for a new problem file name, NomPropose offered when not
   // empty; true when one was chosen: the file-name state, CheminProblemes and
   // the caption then name it. Nothing changes when the dialog is cancelled.

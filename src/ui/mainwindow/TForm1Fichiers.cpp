@@ -190,8 +190,7 @@ bool TForm1::OuvrirProbleme(const std::string& chemin) {
   return false;
 }
 
-void TForm1::MenuNouveauClick() {
-  if (!partie_.CasesCreees() || !QuestionAvantDeQuitter()) return;
+void TForm1::OublierLeProbleme() {
   EtatProgramme& e = partie_.etat;
   e.NomFichierDeBase.clear();
   e.NomFichierATraiter.clear();
@@ -200,6 +199,14 @@ void TForm1::MenuNouveauClick() {
   e.CorrectionDemandee = false;
   setWindowTitle(QStringLiteral("Quadrillo"));
   ActiverMenusProbleme(false);
+  CptSdqi->setText(QStringLiteral("0"));
+  CptSdqi->adjustSize();
+}
+
+void TForm1::MenuNouveauClick() {
+  if (!partie_.CasesCreees() || !QuestionAvantDeQuitter()) return;
+  EtatProgramme& e = partie_.etat;
+  OublierLeProbleme();
   journal_.Vider();
   partie_.CaseActive().Set_Cursor(false);
   for (int n = 0; n < 81; ++n) {
@@ -209,8 +216,6 @@ void TForm1::MenuNouveauClick() {
     c.SetAfficher("");
     c.fonctionAfficher();
   }
-  CptSdqi->setText(QStringLiteral("0"));
-  CptSdqi->adjustSize();
   e.CaseActive = 0;
   partie_.Case(0).Set_Coordonnees(0, 0);
   partie_.Case(0).Set_Cursor(true);

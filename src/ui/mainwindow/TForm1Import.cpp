@@ -162,15 +162,7 @@ void TForm1::MenuTelechargerClick() {
     c.SetAfficher(chiffre != '0' ? std::string(1, chiffre) : std::string());
     c.fonctionAfficher();
   }
-  e.NomFichierDeBase.clear();
-  e.NomFichierATraiter.clear();
-  e.NomProbleme.clear();
-  e.MemoireMemo.clear();
-  e.CorrectionDemandee = false;
-  setWindowTitle(QStringLiteral("Quadrillo"));
-  ActiverMenusProbleme(false);
-  CptSdqi->setText(QStringLiteral("0"));
-  CptSdqi->adjustSize();
+  OublierLeProbleme();
   PlacerCurseurSurPremiereCaseNonFixe(partie_);
   e.ProblemeModifie = true;
 
