@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an install adds to the program folder: on Linux the desktop entry, the
 # icon, the problem-file type and the AppStream metainfo, and the Debian
 # package; on Windows Qt's run-time beside the program.

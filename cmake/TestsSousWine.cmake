@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-built test suites run under wine64. A wine start costs a process and
 # a prefix, so each suite runs as one test, and the prefix is made once per
 # run by a fixture every suite requires.

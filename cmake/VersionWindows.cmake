@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives a Windows executable or DLL its version resource (FileVersion is the
 # project's version) and, for the program, its icon when one is laid out.
 enable_language(RC)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for gridLoading, called through the ABI as the program
 // calls it. The first byte chooses the site title (low two bits) and the
 // buffer's last index (next three bits); the rest is the page.

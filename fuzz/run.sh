@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the gridLoading fuzzer with clang (libFuzzer, address and undefined
 # sanitizers) into $1 (default build-fuzz) and runs it for a bounded time on
 # each site title, seeded with the fixture pages. Exits non-zero on a crash.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the pictures of the user guide (resources/aide/images) from the real
 # program, run under a virtual display and driven with xdotool as a player
 # would: keys, clicks, menus through Alt and the arrow keys.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian 12's packages, what Quadrillo needs that is not there
 # yet: to build and play by default; with --essais, also what the tests use
 # (GoogleTest, Google Benchmark, clang and its sanitizer runtime, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's own pictures from their drawings in resources/icones:
 # the About box's Quadrillo.png and copyleft.png (twice the size they are
 # shown at, for dense screens), the window and desktop icons, and the Windows

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing to build and play (not the test tools), builds
 # Quadrillo and starts it. Arguments go to the program (a problem file to open).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test headless: once as
 # built, the installed tree and the Debian package, once under the address and
 # undefined-behaviour sanitizers, the Windows 64-bit cross build under wine64,

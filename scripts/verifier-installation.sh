@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what a player installs, from a configured and built tree ($1):
 #  - `cmake --install` into a scratch root, and the Debian package made by
 #    CPack unpacked into another (dpkg -x): the program folder under

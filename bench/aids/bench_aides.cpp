@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The aids a player runs over and over on one grid: each must stay well under
 // a millisecond, and cost the same on the hundredth run as on the first.
 
@@ -8,7 +9,7 @@
 
 #include "aids/Candidats.h"
 #include "aids/NTuples.h"
-#include "board/Partie.h"
+#include "program/Partie.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each site's fixture page set in about 2 MB of ordinary markup (half before
 // the grid, half after), parsed into a 400-byte answer. The "PireCas" pages
 // make every search of the 81-cell loop run to the end of the page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built plug-in, opened by its path and called through gridLoading as the
 // import command calls it, on hostile pages of 1 to 8 MB: floods of the bytes
 // the markers start with, with and without each site's opening markers. The

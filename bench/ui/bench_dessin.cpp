@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the grid on screen, on Qt's offscreen platform: redrawing the
 // 81 cells full of candidates (729 small digits), and highlighting a digit
 // across such a grid from the command to the settled repaint of the window.

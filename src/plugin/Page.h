@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page being scanned, with a memory of each marker's last search.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // e-sudoku pages: a table of 81 input fields named sudoku[row][column] whose
 // value attribute holds the given, then a block id="numero" with the grid number.
 #include <string>

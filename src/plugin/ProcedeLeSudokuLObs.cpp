@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lesudokulobs pages: a block class="bloc center" whose bold text names the
 // grid ("... N°"), then a grid of 81 blocks id="caseN" (N = 1..81, in any
 // order) whose content is the given or nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // programmetv pages: a header (id="ma-grille...", a subtitle, the list of
 // levels with the active one), then a table class="gridGame" of 81 cells in
 // row order, each holding either a given ("gridGame-start") or a hidden

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three site parsers and the dispatch on the site title. Each takes the
 // page text, the caller's answer buffer and its last index, and writes the
 // whole answer (see Reponse.h); none reads outside the page or keeps state.

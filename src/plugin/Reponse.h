@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer written into the caller's buffer: 81 pairs "digit," (cell k at
 // offset 2k, row-major), then a title or an error text, then a NUL.
 #pragma once

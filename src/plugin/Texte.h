@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text primitives of the page scanner. Positions are 1-based, as in the
 // scanning rules of each site; 0 always means "not found".
 #pragma once

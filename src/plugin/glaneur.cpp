@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plug-in's only entry point, loaded by the import command for one call.
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built plug-in, opened by its path and called as the import command
 // calls it: texts with their 64-bit length before and a NUL after, a 400-byte
 // zero-filled answer of the caller's, last index 399.

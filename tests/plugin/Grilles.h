@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The givens of the fixture pages, row by row.
 #pragma once
 

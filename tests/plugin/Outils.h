@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the plug-in tests: fixture pages, expected answers, and
 // calls made on exact-size copies so that the sanitizers see any over-read.
 #pragma once

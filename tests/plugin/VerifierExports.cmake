@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails unless the plug-in's dynamic symbol table defines gridLoading and
 # nothing else. Run as: cmake -DNM=<nm> -DBIBLIOTHEQUE=<lib> -P VerifierExports.cmake
 execute_process(

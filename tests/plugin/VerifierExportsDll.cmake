@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails unless Glaneur.dll exports gridLoading and nothing else, and needs no
 # DLL that Windows does not ship (a MinGW runtime left dynamic, say).
 # Run as: cmake -DOBJDUMP=<objdump> -DBIBLIOTHEQUE=<dll> -P VerifierExportsDll.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: the version resource of Glaneur.dll, read as Windows Explorer
 // and the About box read a file's version.
 #include <gtest/gtest.h>

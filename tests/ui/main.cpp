@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget tests run headless on Qt's offscreen platform unless told otherwise,
 // with Qt's French texts loaded as in the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules still allow in a cell, and the two aids that write it into
 // the grid. A single is a cell showing exactly one digit; only singles
@@ -8,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "board/Partie.h"
+#include "program/Partie.h"
 
 namespace quadrillo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Enumerates, in lexicographic order, the subsets of size Par of the indices
 // 0 .. nbElts - 1. Both sizes must be set before the first Combinaison; setting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour codes of small digits: the tuples found in a unit, and the
 // highlighting of one or several digits across the grid.

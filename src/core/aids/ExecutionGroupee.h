@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of an aid that may change many cells: the grid's values are taken
 // before the run and the cursor of the active cell is hidden; at the end the
@@ -7,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/Partie.h"
+#include "program/Partie.h"
 
 namespace quadrillo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the solving aids hand back to the main window, which shows each
 // in a plain message box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The n-tuple search: in each unit of a direction, groups of n digits tied to
 // n cells, either possible nowhere else in the unit (hidden) or alone in their
@@ -11,7 +12,7 @@
 #include <string>
 
 #include "board/Geometrie.h"
-#include "board/Partie.h"
+#include "program/Partie.h"
 
 namespace quadrillo {
 

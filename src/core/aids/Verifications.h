@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Read-only checks over the 81 cells. None of them changes the grid; the
 // commands built on them return the text the main window shows.
@@ -6,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "board/Partie.h"
+#include "program/Partie.h"
 
 namespace quadrillo {
 

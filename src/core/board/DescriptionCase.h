@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says of a cell: its name by place and its content in
 // words, the same things a sighted player reads off the grid.

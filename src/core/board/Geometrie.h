@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbering of the 81 cells (n = 9*row + column), rows, columns and sectors,
 // and the lists of the cells of a unit, always in ascending cell order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The visible square of a cell, as the cell sees it: a picture that keeps what
 // is drawn on it. Coordinates are pixels of the cell, (0, 0) top-left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One cell of the grid: its digits, struck-out digits, colour codes, given
 // flag and cursor point, the edits a player makes on it, and its drawing.
@@ -12,7 +13,7 @@
 
 #include "board/ImageCase.h"
 #include "settings/Reglages.h"
-#include "undo/JournalModifs.h"
+#include "board/JournalModifs.h"
 
 namespace quadrillo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/CommandesFichiers.h"
 
 #include <algorithm>
@@ -5,7 +6,7 @@
 #include <new>
 #include <system_error>
 
-#include "files/CheminTexte.h"
+#include "disk/CheminTexte.h"
 #include "files/FormatGrille.h"
 #include "files/Instantanes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file work behind the "Fichier" and "Points de reprise" commands that is
 // not a read or a write of the grid: the comment rewrite, the copies of a
@@ -11,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/FichierSur.h"
+#include "disk/FichierSur.h"
 
 namespace quadrillo {
 

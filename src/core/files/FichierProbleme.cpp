@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FichierProbleme.h"
 
 #include <system_error>
 
-#include "files/CheminTexte.h"
+#include "disk/CheminTexte.h"
 #include "files/CommandesFichiers.h"
-#include "files/FichiersRecents.h"
+#include "settings/FichiersRecents.h"
 #include "files/FormatGrille.h"
 #include "files/Instantanes.h"
 #include "settings/StockageReglages.h"

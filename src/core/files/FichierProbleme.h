@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing the grid as a problem file (".sdq") or a snapshot
 // (".sdqi"), on the file named by partie.etat.NomFichierATraiter (UTF-8).
@@ -9,8 +10,8 @@
 #include <string_view>
 #include <string>
 
-#include "board/Partie.h"
-#include "files/FichierSur.h"
+#include "program/Partie.h"
+#include "disk/FichierSur.h"
 #include "settings/MagasinReglages.h"
 
 namespace quadrillo {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text layout shared by problem files (".sdq") and snapshots (".sdqi"):
 // one line per cell, 0 to 80, each ended by CR LF when written. A line holds
@@ -8,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/Partie.h"
+#include "program/Partie.h"
 
 namespace quadrillo {
 

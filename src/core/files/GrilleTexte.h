@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid as text, the way players exchange problems: the 81-character line
 // ("53..7....6..195...", a digit per given or value, "." for an empty or
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/Partie.h"
+#include "program/Partie.h"
 
 namespace quadrillo {
 

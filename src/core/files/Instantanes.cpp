@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Instantanes.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "files/CheminTexte.h"
+#include "disk/CheminTexte.h"
 
 namespace quadrillo {
 

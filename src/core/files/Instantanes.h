@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Naming and counting of the snapshot files of a problem: NomProbleme + "_" +
 // n + ".sdqi" in the folder of its problem file, n one digit 1..9.

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Secours.h"
 
 #include "files/FichierProbleme.h"
-#include "mainwindow/TextesFichiers.h"
+#include "program/TextesFichiers.h"
 
 namespace quadrillo {
 

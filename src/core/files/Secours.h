@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recovery copy of a game in progress, kept while the problem is modified
 // so that a crash or a power cut costs a few seconds of play at most. It is a
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/Partie.h"
+#include "program/Partie.h"
 #include "files/FormatGrille.h"
 
 namespace quadrillo {

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/Importation.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "import/TIniFetching.h"
-#include "mainwindow/TextesFichiers.h"
+#include "program/TextesFichiers.h"
 
 namespace quadrillo {
 

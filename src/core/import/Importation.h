@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import of a problem from a saved web page, apart from the windows and
 // the library loading: the hand-over file, the page read, the site lookup in
@@ -12,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/FichierSur.h"
+#include "disk/FichierSur.h"
 
 namespace quadrillo {
 

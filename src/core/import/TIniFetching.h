@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a small table of records made of "name = value" lines, such as the
 // site table, one record after the other. A record gives every expected field

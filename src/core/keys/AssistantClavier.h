@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard configuration wizard: the player presses each of the 36 keys
 // twice, in a fixed order, and the codes are collected for the key settings.

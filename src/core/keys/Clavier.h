@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key presses and mouse clicks turned into edits of the active cell and into
 // commands. The dispatch never talks to the player: a message to show comes
@@ -10,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/Partie.h"
+#include "program/Partie.h"
 #include "keys/TabloTouches.h"
 
 namespace quadrillo {

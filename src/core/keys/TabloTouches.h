@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key tables: the key code of each of the MAX_TOUCHES actions beside the
 // internal code of that action, sorted by key code so that a key press is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where everything of a printed page goes, in the printer's device pixels,
 // from the print settings. Pure arithmetic in 64 bits, so that any stored

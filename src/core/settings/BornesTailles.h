@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the window, grid, font and digit sizes can be drawn: a store edited
 // by hand or damaged must never give a window too large to build, a grid too

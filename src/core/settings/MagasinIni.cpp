@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/MagasinIni.h"
 
-#include "files/FichierSur.h"
+#include "disk/FichierSur.h"
 
 #include <algorithm>
 #include <cctype>

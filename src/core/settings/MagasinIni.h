@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings store in a per-user text file, for platforms without a registry.
 // Sections are the registry key paths; values keep the registry's types:
@@ -18,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-#include "files/VerrouFichier.h"
+#include "disk/VerrouFichier.h"
 #include "settings/MagasinReglages.h"
 
 namespace quadrillo {

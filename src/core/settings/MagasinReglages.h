@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user settings store seen as keys holding named, typed values: the
 // Windows registry on Windows, an INI file of our own elsewhere. Value names

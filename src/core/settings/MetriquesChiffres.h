@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cell size, grid lines and window height from the window width, and the
 // places of the digits and cursor bars inside a cell from the measured size of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every preference of the program with its default. The rest of the program
 // reads these fields directly; the store (StockageReglages.h) copies them to

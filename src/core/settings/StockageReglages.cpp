@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/StockageReglages.h"
 
-#include "files/FichiersRecents.h"
+#include "settings/FichiersRecents.h"
 
 #include <limits>
 #include <type_traits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text form of a colour in the preferences: "$RRGGBB", red first, the
 // reverse byte order of the stored 0x00BBGGRR value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid's values as a group journal entry keeps them: for every cell that
 // is not a given and shows exactly one digit, in increasing cell number, the
@@ -6,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/Partie.h"
+#include "program/Partie.h"
 
 namespace quadrillo {
 

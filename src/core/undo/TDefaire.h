@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The undo journal: a ring of the last MaxDefaire modifications of the grid,
 // the two undo commands of the "Edition" menu and the captions of its items.
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Partie.h"
-#include "undo/JournalModifs.h"
+#include "program/Partie.h"
+#include "board/JournalModifs.h"
 
 namespace quadrillo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The visible square of a cell: a widget named "MyImage_<n>" that keeps its
 // picture in an off-screen image at the screen's pixel ratio, so that digits

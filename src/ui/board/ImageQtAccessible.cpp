@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds of a cell image: its place as its name, its
 // content as its value and description, and the focus on the cell that shows
 // the cursor. That focus is the screen reader's only: the keyboard focus stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything modal or external the windows need, behind one interface, so a
 // test can script the answers and no test ever blocks in exec().

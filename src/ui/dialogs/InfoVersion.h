@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the About box says of the program itself: its version, the platform
 // it runs on and the toolchain that built it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one modal dialog that serves five purposes, chosen by its mode (Tag):
 // reopen a snapshot, delete snapshots, About, edit the comment, choose digits

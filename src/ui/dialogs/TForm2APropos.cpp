@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About mode's surface: the timer lets the dialog reach the screen, then
 // the text panel is painted on every repaint from then on, so it survives the
 // dialog being covered and shown again.

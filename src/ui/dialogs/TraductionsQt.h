@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts in French (file, colour and print dialogs, standard buttons)
 // whatever the system's locale: the player reads French everywhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns a key press into the Windows virtual-key code that the key settings
 // hold, so that a keyboard taught on one system means the same keys on another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard configuration window: the prompt and, just right of it, the
 // echo of the key pressed. It takes every key for itself, Tab, Escape and

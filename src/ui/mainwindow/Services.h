@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window receives from outside instead of looking it up, so a
 // test can run it on a temporary folder with scripted prompts.
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "dialogs/Dialogues.h"
-#include "files/FichierSur.h"
+#include "disk/FichierSur.h"
 #include "settings/MagasinReglages.h"
 
 namespace quadrillo {

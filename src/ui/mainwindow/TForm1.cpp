@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/TForm1.h"
 
 #include <QApplication>
@@ -13,9 +14,9 @@
 #include "aids/Verifications.h"
 #include "board/Geometrie.h"
 #include "board/ImageQt.h"
-#include "files/CheminTexte.h"
+#include "disk/CheminTexte.h"
 #include "keys/CodesTouches.h"
-#include "mainwindow/TextesFichiers.h"
+#include "program/TextesFichiers.h"
 #include "settings/StockageReglages.h"
 
 namespace quadrillo {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the grid panel, the menus and the command handlers. The
 // rules live in the core (Partie and friends); this class turns events into
@@ -8,7 +9,7 @@
 
 #include "aids/NTuples.h"
 #include "board/Geometrie.h"
-#include "board/Partie.h"
+#include "program/Partie.h"
 #include "keys/AssistantClavier.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Aide" menu's About box and user guide.
 
 #include <QDir>

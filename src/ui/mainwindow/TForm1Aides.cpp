@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Jeu" commands: each aid does its work in the core and hands back what
 // the player must read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard configuration command.
 
 #include "keys/TForm4.h"

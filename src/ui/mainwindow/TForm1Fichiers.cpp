@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Fichier" and "Points de reprise" commands of the main window.
 
 #include <QLabel>
@@ -6,12 +7,12 @@
 
 #include "aids/Verifications.h"
 #include "dialogs/TForm2.h"
-#include "files/CheminTexte.h"
+#include "disk/CheminTexte.h"
 #include "files/CommandesFichiers.h"
 #include "files/FichierProbleme.h"
 #include "files/Instantanes.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/TextesFichiers.h"
+#include "program/TextesFichiers.h"
 
 namespace quadrillo {
 

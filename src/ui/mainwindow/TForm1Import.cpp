@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Aide" > "Télécharger des grilles": a problem imported from the saved
 // source of a page of one of the known sites, through the plug-in the site
 // table names.
@@ -5,7 +6,7 @@
 #include <QLabel>
 #include <QLibrary>
 
-#include "files/CheminTexte.h"
+#include "disk/CheminTexte.h"
 #include "files/FichierProbleme.h"
 #include "import/Importation.h"
 #include "import/TIniFetching.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar of the main window, item by item in the order the player sees.
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences command: the dialog, then the store, the window size and
 // the grid drawn again.
 

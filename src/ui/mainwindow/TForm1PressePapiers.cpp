@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Copier la grille" and "Coller une grille": the grid as text on the
 // clipboard, the way players exchange problems between programs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of a game in progress: written a few seconds after a
 // change while the problem is modified, removed once the game is saved,
 // replaced or closed on purpose, offered back at the next start after a crash.
@@ -13,7 +14,7 @@
 #include <QTimer>
 
 #include "files/FichierProbleme.h"
-#include "files/FichierSur.h"
+#include "disk/FichierSur.h"
 #include "files/Secours.h"
 #include "mainwindow/TForm1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quadrillo: builds the real platform services and the main window, then
 // runs the event loop until the window has closed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed page, drawn on any painter whose device is in printer pixels:
 // a printer, a PDF writer, or an image in the tests.

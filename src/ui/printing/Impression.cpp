@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/Impression.h"
 
 #include <QBuffer>
@@ -6,7 +7,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-#include "files/FichierSur.h"
+#include "disk/FichierSur.h"
 #include "mainwindow/Services.h"
 #include "printing/DessinImpression.h"
 

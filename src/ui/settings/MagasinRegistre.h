@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The current user's registry, through QSettings' native format. Integers and
 // booleans are written as DWORD values so that existing stores stay readable.

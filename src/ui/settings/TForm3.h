@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preferences dialog, "Page de paramétrage": edits copies of the colours,
 // switches, window width, digit fonts and print layout; nothing reaches the

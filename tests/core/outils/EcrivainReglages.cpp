@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A running copy of the program as far as the settings store goes: reads the
 // store once, then writes recent files and values of its own into it, as
 // fast as it can. Used by the test of two copies writing at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small file helpers for the tests of the file routines.
 
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "files/FichierSur.h"
+#include "disk/FichierSur.h"
 
 namespace quadrillo::test {
 

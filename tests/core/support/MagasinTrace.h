@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A settings store in memory that keeps every value and the order of the
 // writes, for the routines that write to the store as a side effect.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole grid on fake images, for the rules that act on many cells.
 
 #include <string>
 #include <vector>
 
-#include "board/Partie.h"
+#include "program/Partie.h"
 #include "support/FauxCases.h"
 
 namespace quadrillo::test {

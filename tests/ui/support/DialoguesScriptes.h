@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted prompts: each prompt the program shows must have been announced,
 // with its answer; any other prompt fails the test and is answered "cancel".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shown main window for the file commands: its problem folder, cell entry
 // as the player types, the exact texts files must hold, and the multipurpose
@@ -11,7 +12,7 @@
 #include <map>
 
 #include "dialogs/TForm2.h"
-#include "files/CheminTexte.h"
+#include "disk/CheminTexte.h"
 #include "files/FormatGrille.h"
 #include "files/Instantanes.h"
 #include "support/FenetreDeTest.h"

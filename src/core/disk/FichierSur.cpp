@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "disk/FichierSur.h"
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <new>
+
+#include "disk/Processus.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace quadrillo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// errno as the failed call left it; some C libraries fail without setting it.
+std::error_code DernierErrno() {
+  const int e = errno;
+  return e != 0 ? std::error_code(e, std::generic_category()) : std::make_error_code(std::errc::io_error);
+}
+
+std::FILE* Ouvrir(const fs::path& chemin, bool ecriture, bool ajout = false) {
+  errno = 0;
+#ifdef _WIN32
+  // NOTE: the narrow fopen would read the path in the ANSI code page.
+  std::FILE* f = nullptr;
+  const wchar_t* mode = ecriture ? (ajout ? L"ab" : L"wb") : L"rb";
+  const errno_t e = _wfopen_s(&f, chemin.c_str(), mode);
+  if (e != 0) {
+    errno = e;
+    return nullptr;
+  }
+  return f;
+#else
+  return std::fopen(chemin.c_str(), ecriture ? (ajout ? "ab" : "wb") : "rb");
+#endif
+}
+
+struct FermerFichier {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Pushes the written bytes to the disk, so that the rename never publishes a
+// file whose content is still only in memory.
+std::error_code Synchroniser(std::FILE* f) {
+  errno = 0;
+#ifdef _WIN32
+  if (_commit(_fileno(f)) == 0) return {};
+#else
+  if (fsync(fileno(f)) == 0) return {};
+#endif
+  const std::error_code ec = DernierErrno();
+  // Some file systems cannot sync at all; the data is then as safe as they allow.
+  if (ec == std::errc::invalid_argument || ec == std::errc::not_supported ||
+      ec == std::errc::operation_not_supported || ec == std::errc::function_not_supported)
+    return {};
+  return ec;
+}
+
+constexpr const char* DebutTemporaire = ".qd-";
+constexpr const char* FinTemporaire = ".tmp";
+constexpr size_t LongueurTemporaire = 4 + 8 + 1 + 8 + 4;  // ".qd-" pid "-" tag ".tmp"
+
+// A short name in the target's folder: a long target name must not make the
+// temporary name too long for the folder.
+fs::path NomTemporaire(const fs::path& cible) {
+  static std::atomic<unsigned> compteur{0};
+  const auto t = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const unsigned long long v = (t * 2654435761ULL) ^ (static_cast<unsigned long long>(++compteur) << 40);
+  char nom[32];
+  std::snprintf(nom, sizeof nom, "%s%08x-%08llx%s", DebutTemporaire, static_cast<unsigned>(NumeroDeProcessus()),
+                (v ^ (v >> 32)) & 0xFFFFFFFFULL, FinTemporaire);
+  return cible.parent_path() / nom;
+}
+
+// The process that made a temporary file of ours, read from its name.
+std::uint32_t ProcessusDuTemporaire(const std::string& nom) {
+  return static_cast<std::uint32_t>(std::stoul(nom.substr(4, 8), nullptr, 16));
+}
+
+// Removes the temporary files of ours that no write will ever finish: their
+// program has ended (killed in the middle of a write). One of a running
+// program may be a write under way, unless it is a day old (a reused number).
+void NettoyerTemporaires(const fs::path& dossier) {
+  std::error_code ec;
+  const fs::path d = dossier.empty() ? fs::path(".") : dossier;
+  const std::uint32_t moi = NumeroDeProcessus();
+  fs::directory_iterator it(d, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::string nom;
+    try {
+      nom = it->path().filename().string();
+    } catch (const std::exception&) {
+      continue;  // a name the platform cannot convert is none of ours
+    }
+    if (!EstNomTemporaire(nom)) continue;
+    std::error_code ecFichier;
+    if (!it->is_regular_file(ecFichier)) continue;
+    const std::uint32_t auteur = ProcessusDuTemporaire(nom);
+    bool abandonne = auteur == moi || !ProcessusVivant(auteur);
+    if (!abandonne) {
+      const auto date = fs::last_write_time(it->path(), ecFichier);
+      abandonne = !ecFichier && fs::file_time_type::clock::now() - date > std::chrono::hours(24);
+    }
+    // Our writes follow one another: one of ours found here is not under way.
+    if (abandonne) fs::remove(it->path(), ecFichier);
+  }
+}
+
+// Opening for append writes nothing and keeps the content, but fails as a
+// rewrite would on a read-only file or a folder.
+std::error_code VerifierEcrivable(const fs::path& chemin) {
+  std::FILE* f = Ouvrir(chemin, true, true);
+  if (!f) return DernierErrno();
+  std::fclose(f);
+  return {};
+}
+
+}  // namespace
+
+ErreurES ErreurDe(std::error_code code) {
+  ErreurES e;
+  e.code = code;
+  if (code) {
+    try {
+      e.texte = code.message();
+    } catch (const std::exception&) {
+      e.texte = "?";
+    }
+  }
+  return e;
+}
+
+std::error_code OperationsFichier::EcrireTout(const fs::path& chemin, std::string_view octets) {
+  std::FILE* f = Ouvrir(chemin, true);
+  if (!f) return DernierErrno();
+  std::error_code ec;
+  errno = 0;
+  if (!octets.empty() && std::fwrite(octets.data(), 1, octets.size(), f) != octets.size()) ec = DernierErrno();
+  errno = 0;
+  if (!ec && std::fflush(f) != 0) ec = DernierErrno();
+  if (!ec) ec = Synchroniser(f);
+  errno = 0;
+  // A network or full disk may only report the failure here.
+  if (std::fclose(f) != 0 && !ec) ec = DernierErrno();
+  return ec;
+}
+
+std::error_code OperationsFichier::Renommer(const fs::path& de, const fs::path& vers) {
+  std::error_code ec;
+  fs::rename(de, vers, ec);
+  return ec;
+}
+
+OperationsFichier& OperationsStandard() {
+  static OperationsFichier standard;
+  return standard;
+}
+
+namespace {
+
+class CategorieRefus : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "quadrillo"; }
+  std::string message(int code) const override {
+    switch (static_cast<RefusLecture>(code)) {
+      case RefusLecture::PasUnFichierOrdinaire:
+        return "Ce nom ne désigne pas un fichier ordinaire : il ne peut pas être ouvert.";
+      case RefusLecture::TropVolumineux:
+        return "Ce fichier dépasse 64 Mo : ce n'est pas un fichier de Quadrillo.";
+    }
+    return "?";
+  }
+};
+
+// Opens for reading only what can be read whole: a regular file of a sane
+// size. NOTE: on POSIX, opening a FIFO for reading waits for a writer, and
+// reading /dev/zero never ends: open without waiting, then look at what
+// was opened.
+std::FILE* OuvrirEnLecture(const fs::path& chemin, std::error_code& ec) {
+#ifdef _WIN32
+  std::FILE* f = Ouvrir(chemin, false);
+  if (!f) {
+    ec = DernierErrno();
+    return nullptr;
+  }
+  struct _stat64 etat {};
+  const bool lu = _fstat64(_fileno(f), &etat) == 0;
+  const bool ordinaire = lu && (etat.st_mode & _S_IFMT) == _S_IFREG;
+#else
+  errno = 0;
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    ec = DernierErrno();
+    return nullptr;
+  }
+  struct stat etat {};
+  const bool lu = ::fstat(fd, &etat) == 0;
+  const bool ordinaire = lu && S_ISREG(etat.st_mode);
+  std::FILE* f = ordinaire ? ::fdopen(fd, "rb") : nullptr;
+  if (!f) {
+    ec = ordinaire ? DernierErrno() : make_error_code(RefusLecture::PasUnFichierOrdinaire);
+    ::close(fd);
+    return nullptr;
+  }
+#endif
+  if (!ordinaire || static_cast<std::uintmax_t>(etat.st_size) > TailleMaxFichier) {
+    ec = ordinaire ? make_error_code(RefusLecture::TropVolumineux) : make_error_code(RefusLecture::PasUnFichierOrdinaire);
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
+}
+
+}  // namespace
+
+std::error_code make_error_code(RefusLecture refus) {
+  static const CategorieRefus categorie;
+  return {static_cast<int>(refus), categorie};
+}
+
+std::error_code VerifierFichierALire(const fs::path& chemin) {
+  std::error_code ec;
+  const fs::file_status etat = fs::status(chemin, ec);
+  if (ec) return ec;
+  if (!fs::is_regular_file(etat)) return make_error_code(RefusLecture::PasUnFichierOrdinaire);
+  const std::uintmax_t taille = fs::file_size(chemin, ec);
+  if (ec) return ec;
+  if (taille > TailleMaxFichier) return make_error_code(RefusLecture::TropVolumineux);
+  return {};
+}
+
+bool EstNomTemporaire(const std::string& nom) {
+  if (nom.size() != LongueurTemporaire || nom.compare(0, 4, DebutTemporaire) != 0 ||
+      nom.compare(LongueurTemporaire - 4, 4, FinTemporaire) != 0 || nom[12] != '-')
+    return false;
+  for (size_t i = 4; i < LongueurTemporaire - 4; ++i)
+    if (i != 12 && !std::isxdigit(static_cast<unsigned char>(nom[i]))) return false;
+  return true;
+}
+
+ErreurES LireFichierEntier(const fs::path& chemin, std::string& octets) {
+  try {
+    std::error_code ec;
+    const std::unique_ptr<std::FILE, FermerFichier> fichier(OuvrirEnLecture(chemin, ec));
+    std::FILE* f = fichier.get();
+    if (!f) return ErreurDe(ec);
+    std::string lu;
+    char tampon[16384];
+    for (;;) {
+      errno = 0;
+      const size_t n = std::fread(tampon, 1, sizeof tampon, f);
+      lu.append(tampon, n);
+      // A file that grows while it is read stops at the same bound.
+      if (lu.size() > TailleMaxFichier) return ErreurDe(make_error_code(RefusLecture::TropVolumineux));
+      if (n < sizeof tampon) {
+        if (std::ferror(f)) ec = DernierErrno();
+        break;
+      }
+    }
+    if (ec) return ErreurDe(ec);
+    octets = std::move(lu);
+    return {};
+  } catch (const std::bad_alloc&) {
+    return ErreurDe(std::make_error_code(std::errc::not_enough_memory));
+  }
+}
+
+namespace {
+
+ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier& operations) {
+  std::error_code ec;
+  // Through a link, as a direct rewrite would go: the link itself stays.
+  fs::path chemin = lien;
+  if (fs::is_symlink(fs::symlink_status(lien, ec))) {
+    const fs::path cible = fs::canonical(lien, ec);
+    if (!ec) chemin = cible;
+  }
+  const fs::file_status etat = fs::status(chemin, ec);
+  const bool existe = fs::exists(etat);
+  if (existe) {
+    if (const auto refus = VerifierEcrivable(chemin)) return ErreurDe(refus);
+  }
+  NettoyerTemporaires(chemin.parent_path());
+  fs::path temp;
+  // Never reuse a name that is already there: it may be someone's file.
+  for (int essai = 0; essai < 16; ++essai) {
+    temp = NomTemporaire(chemin);
+    if (!fs::exists(fs::symlink_status(temp, ec))) break;
+  }
+  std::error_code ignore;
+  if (const auto echec = operations.EcrireTout(temp, octets)) {
+    fs::remove(temp, ignore);
+    return ErreurDe(echec);
+  }
+  if (existe) fs::permissions(temp, etat.permissions(), fs::perm_options::replace, ignore);
+  if (const auto echec = operations.Renommer(temp, chemin)) {
+    fs::remove(temp, ignore);
+    return ErreurDe(echec);
+  }
+  return {};
+}
+
+}  // namespace
+
+ErreurES EcrireFichierSur(const fs::path& chemin, std::string_view octets, OperationsFichier& operations) {
+  try {
+    return Ecrire(chemin, octets, operations);
+  } catch (const std::bad_alloc&) {
+    return ErreurDe(std::make_error_code(std::errc::not_enough_memory));
+  }
+}
+
+}  // namespace quadrillo

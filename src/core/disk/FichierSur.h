@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Whole-file reads and writes that never throw and never destroy data. A
+// write goes to a temporary file in the same folder, made durable, then
+// renamed over the target: a write that fails or is interrupted leaves the old
+// file as it was and removes the temporary file. Every failure comes back
+// with the system's own error text, for the main window to show.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace quadrillo {
+
+struct ErreurES {
+  std::error_code code;  // empty: no error
+  std::string texte;     // the system's wording of code, shown as it stands
+  explicit operator bool() const { return static_cast<bool>(code); }
+};
+
+ErreurES ErreurDe(std::error_code code);
+
+// No problem, snapshot or store is anywhere near this size: a bigger file is
+// refused rather than read into memory.
+inline constexpr std::uintmax_t TailleMaxFichier = std::uintmax_t{64} << 20;
+
+// Why a file that exists is not read. Their texts are the program's own, in
+// French, ready to show.
+enum class RefusLecture { PasUnFichierOrdinaire = 1, TropVolumineux };
+std::error_code make_error_code(RefusLecture refus);
+
+// Nothing when the path names a regular file (through links) of at most
+// TailleMaxFichier bytes; otherwise why not. Does not open the file.
+std::error_code VerifierFichierALire(const std::filesystem::path& chemin);
+
+// The two steps of a safe write that can fail on their own; tests replace
+// them to fail on purpose (a full disk, a rename refused).
+class OperationsFichier {
+ public:
+  virtual ~OperationsFichier() = default;
+  // Creates or empties the file, writes every byte, flushes it to the disk
+  // and closes it. May leave a partial file behind on failure.
+  virtual std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets);
+  // Replaces vers by de, in one step.
+  virtual std::error_code Renommer(const std::filesystem::path& de, const std::filesystem::path& vers);
+};
+
+OperationsFichier& OperationsStandard();
+
+// Reads every byte of a regular file of at most TailleMaxFichier bytes; a
+// FIFO, a device or a folder is refused without blocking. On failure octets
+// is left untouched.
+ErreurES LireFichierEntier(const std::filesystem::path& chemin, std::string& octets);
+
+// Creates or replaces the file with exactly these bytes. The temporary file
+// has a short name of its own (".qd-" + process + tag + ".tmp"), so that any
+// name the folder accepts can be written; temporary files of ours that a
+// program killed in the middle of a write left in the folder are removed. An existing file that
+// cannot be written to (read-only, a folder) is refused before anything is
+// written, as a direct rewrite would be; the replacement keeps its rights.
+ErreurES EcrireFichierSur(const std::filesystem::path& chemin, std::string_view octets,
+                          OperationsFichier& operations = OperationsStandard());
+
+// Whether a file name is one of our temporary files; exposed for tests.
+bool EstNomTemporaire(const std::string& nom);
+
+}  // namespace quadrillo
+
+template <>
+struct std::is_error_code_enum<quadrillo::RefusLecture> : std::true_type {};

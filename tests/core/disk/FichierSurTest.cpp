@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "disk/CheminTexte.h"
+#include "disk/FichierSur.h"
+#include "support/DossierTemporaire.h"
+#include "support/FichiersDeTest.h"
+
+namespace quadrillo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Ancien = "5i\r\n\r\nancien contenu\r\n";
+
+class RenommageRefuse : public OperationsFichier {
+ public:
+  std::error_code Renommer(const fs::path& de, const fs::path&) override {
+    temporaireComplet = fs::exists(de);
+    return std::make_error_code(std::errc::device_or_resource_busy);
+  }
+  bool temporaireComplet = false;
+};
+
+TEST(EcrireFichierSur, CreeEtRemplaceDansUnDossierAccentue) {
+  DossierTemporaire t;
+  const fs::path d = t.chemin / CheminDeTexte("Problèmes");
+  fs::create_directory(d);
+  const fs::path f = d / CheminDeTexte("Défi été.sdq");
+  EXPECT_FALSE(EcrireFichierSur(f, "1\r\n"));
+  EXPECT_EQ(LireOctets(f), "1\r\n");
+  EXPECT_FALSE(EcrireFichierSur(f, ""));
+  EXPECT_EQ(LireOctets(f), "");
+  EXPECT_EQ(NomsDans(d), std::vector<std::string>{"Défi été.sdq"});
+}
+
+TEST(EcrireFichierSur, EchecEnCoursDeRoute) {
+  DossierTemporaire t;
+  const fs::path f = t.chemin / "pb.sdq";
+  EcrireOctets(f, Ancien);
+
+  DisquePlein disque;
+  const ErreurES e = EcrireFichierSur(f, std::string(4000, '7'), disque);
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(disque.partielEcrit);
+  EXPECT_EQ(disque.temporaire.parent_path(), t.chemin);  // same folder, so the rename cannot cross disks
+  EXPECT_EQ(e.texte, std::error_code(ENOSPC, std::generic_category()).message());
+  EXPECT_EQ(LireOctets(f), Ancien);
+  EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"pb.sdq"});
+
+  RenommageRefuse renommage;
+  const ErreurES r = EcrireFichierSur(f, "nouveau", renommage);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(renommage.temporaireComplet);
+  EXPECT_EQ(r.texte, std::make_error_code(std::errc::device_or_resource_busy).message());
+  EXPECT_EQ(LireOctets(f), Ancien);
+  EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"pb.sdq"});
+}
+
+// The standard writer itself sees a disk that is full, whichever call reports it.
+TEST(OperationsFichier, EcritureSurUnDisquePleinEchoue) {
+  std::error_code ec;
+  if (!fs::exists("/dev/full", ec)) GTEST_SKIP() << "no /dev/full here";
+  for (const size_t taille : {size_t{10}, size_t{1} << 20}) {
+    const auto echec = OperationsStandard().EcrireTout("/dev/full", std::string(taille, '5'));
+    EXPECT_EQ(echec, std::error_code(ENOSPC, std::generic_category())) << taille;
+  }
+}
+
+TEST(EcrireFichierSur, CibleQuiEstUnDossier) {
+  DossierTemporaire t;
+  const fs::path f = t.chemin / "pb.sdq";
+  fs::create_directory(f);
+  EcrireOctets(f / "dedans", "x");
+  const ErreurES e = EcrireFichierSur(f, "1\r\n");
+  ASSERT_TRUE(e);
+  EXPECT_FALSE(e.texte.empty());
+  EXPECT_EQ(LireOctets(f / "dedans"), "x");
+  EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"pb.sdq"});
+}
+
+TEST(EcrireFichierSur, DossierAbsent) {
+  DossierTemporaire t;
+  const ErreurES e = EcrireFichierSur(t.chemin / "absent" / "pb.sdq", "1");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e.texte, std::make_error_code(std::errc::no_such_file_or_directory).message());
+}
+
+TEST(EcrireFichierSur, FichierEnLectureSeuleRefuse) {
+  DossierTemporaire t;
+  const fs::path f = t.chemin / "pb.sdq";
+  EcrireOctets(f, Ancien);
+  fs::permissions(f, fs::perms::owner_read);
+  if (static_cast<bool>(std::ofstream(f, std::ios::app))) GTEST_SKIP() << "rights do not stop this process";
+  const ErreurES e = EcrireFichierSur(f, "nouveau");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e.texte, std::make_error_code(std::errc::permission_denied).message());
+  EXPECT_EQ(LireOctets(f), Ancien);
+  EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"pb.sdq"});
+}
+
+TEST(EcrireFichierSur, LeRemplacantGardeLesDroits) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows files have no owner, group and other rights";
+#endif
+  DossierTemporaire t;
+  const fs::path f = t.chemin / "pb.sdq";
+  EcrireOctets(f, Ancien);
+  const auto droits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(f, droits);
+  ASSERT_FALSE(EcrireFichierSur(f, "nouveau"));
+  EXPECT_EQ(fs::status(f).permissions(), droits);
+}
+
+TEST(EcrireFichierSur, AtraversUnLienLeLienReste) {
+  DossierTemporaire t;
+  EcrireOctets(t.chemin / "vrai.sdq", Ancien);
+  std::error_code ec;
+  fs::create_symlink("vrai.sdq", t.chemin / "lien.sdq", ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here";
+  ASSERT_FALSE(EcrireFichierSur(t.chemin / "lien.sdq", "nouveau"));
+  EXPECT_TRUE(fs::is_symlink(t.chemin / "lien.sdq"));
+  EXPECT_EQ(LireOctets(t.chemin / "vrai.sdq"), "nouveau");
+}
+
+TEST(LireFichierEntier, OctetsExactsEtErreurs) {
+  DossierTemporaire t;
+  const std::string binaire("a\0\r\n\xFF\x1A" "b", 7);
+  EcrireOctets(t.chemin / "pb.sdq", binaire);
+  std::string lu = "avant";
+  ASSERT_FALSE(LireFichierEntier(t.chemin / "pb.sdq", lu));
+  EXPECT_EQ(lu, binaire);
+
+  lu = "avant";
+  const ErreurES absent = LireFichierEntier(t.chemin / "absent.sdq", lu);
+  ASSERT_TRUE(absent);
+  EXPECT_EQ(absent.texte, std::make_error_code(std::errc::no_such_file_or_directory).message());
+  EXPECT_EQ(lu, "avant");
+
+  EXPECT_TRUE(LireFichierEntier(t.chemin, lu));  // a folder cannot be read as a file
+  EXPECT_EQ(lu, "avant");
+}
+
+}  // namespace
+}  // namespace quadrillo::test
+
+namespace quadrillo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(EcrireFichierSur, NomLePlusLongQueLeDossierAccepte) {
+  DossierTemporaire t;
+  const fs::path f = t.chemin / (std::string(250, 'n') + ".sdq");
+  const ErreurES e = EcrireFichierSur(f, "1\r\n");
+  ASSERT_FALSE(e) << e.texte;
+  EXPECT_EQ(LireOctets(f), "1\r\n");
+  EXPECT_EQ(NomsDans(t.chemin).size(), 1u);
+  // Too long for the folder: the system's own words.
+  const ErreurES trop = EcrireFichierSur(t.chemin / std::string(256, 'n'), "1");
+#if defined(_WIN32)
+  EXPECT_TRUE(trop);  // wine words it as an input/output error
+#else
+  EXPECT_EQ(trop.code, std::errc::filename_too_long);
+#endif
+}
+
+TEST(EcrireFichierSur, TemporairesAbandonnesRetiresLesAutresGardes) {
+  DossierTemporaire t;
+  const std::string mort = ".qd-7ffffff0-0000abcd.tmp";  // no such process
+  const std::string autre = ".qd-7ffffff0-0000abcd.tmp.txt";
+  std::vector<std::string> gardes{autre, "pb.sdq"};
+#if !defined(_WIN32)
+  // init runs as long as the machine; no process of a known number runs on
+  // every Windows machine.
+  const std::string vivant = ".qd-00000001-0000abcd.tmp";
+  EcrireOctets(t.chemin / vivant, "x");
+  gardes.insert(gardes.begin(), vivant);
+#endif
+  for (const auto& nom : {mort, autre}) EcrireOctets(t.chemin / nom, "x");
+  ASSERT_TRUE(EstNomTemporaire(mort));
+  ASSERT_FALSE(EstNomTemporaire(autre));
+  ASSERT_FALSE(EcrireFichierSur(t.chemin / "pb.sdq", "1"));
+  EXPECT_EQ(NomsDans(t.chemin), gardes);
+}
+
+TEST(LireFichierEntier, SeulUnFichierOrdinaireDeTailleRaisonnable) {
+  DossierTemporaire t;
+  std::string lu = "avant";
+  const fs::path gros = t.chemin / "gros.sdq";
+  EcrireOctets(gros, "");
+  fs::resize_file(gros, TailleMaxFichier + 1);  // sparse: costs no disk
+  EXPECT_EQ(LireFichierEntier(gros, lu).code, RefusLecture::TropVolumineux);
+  EXPECT_EQ(VerifierFichierALire(gros), RefusLecture::TropVolumineux);
+  fs::resize_file(gros, TailleMaxFichier);
+  EXPECT_FALSE(VerifierFichierALire(gros));
+  for (const char* peripherique : {"/dev/zero", "/dev/null"}) {
+    std::error_code ec;
+    if (!fs::exists(peripherique, ec)) continue;
+    EXPECT_EQ(LireFichierEntier(peripherique, lu).code, RefusLecture::PasUnFichierOrdinaire) << peripherique;
+    EXPECT_EQ(VerifierFichierALire(peripherique), RefusLecture::PasUnFichierOrdinaire) << peripherique;
+  }
+#ifndef _WIN32
+  // A FIFO with no writer: refused at once instead of waiting for good.
+  const fs::path fifo = t.chemin / "tube.sdq";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const ErreurES e = LireFichierEntier(fifo, lu);
+  EXPECT_EQ(e.code, RefusLecture::PasUnFichierOrdinaire);
+  EXPECT_NE(e.texte.find("fichier ordinaire"), std::string::npos);
+#endif
+  EXPECT_EQ(lu, "avant");
+}
+
+}  // namespace
+}  // namespace quadrillo::test

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A player without a mouse: the menu bar answers F10 and Alt with a letter.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QSet>
+
+#include "support/FenetreDeTest.h"
+
+namespace quadrillo::test {
+namespace {
+
+TEST(ClavierSeul, LesMenusSOuvrentAuClavier) {
+  FenetreDeTest f;
+  f.Montrer();
+  TForm1& w = *f.form;
+  const std::pair<QMenu*, QKeySequence> lettres[] = {
+      {w.MenuFichier, QKeySequence(Qt::ALT | Qt::Key_F)}, {w.MenuEdition, QKeySequence(Qt::ALT | Qt::Key_E)},
+      {w.MenuJeu, QKeySequence(Qt::ALT | Qt::Key_J)},     {w.MenuReprise, QKeySequence(Qt::ALT | Qt::Key_P)},
+      {w.MenuAide, QKeySequence(Qt::ALT | Qt::Key_A)},
+  };
+  for (const auto& [menu, touches] : lettres)
+    EXPECT_EQ(QKeySequence::mnemonic(menu->menuAction()->text()).toString(), touches.toString()) << menu->objectName().toStdString();
+
+  QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(w.MenuAide->isVisible());
+  QTest::keyClick(w.MenuAide, Qt::Key_Escape);
+  QTest::keyClick(w.MenuAide, Qt::Key_Escape);
+  EXPECT_FALSE(w.MenuAide->isVisible());
+
+  QTest::keyClick(&w, Qt::Key_F10);
+  EXPECT_TRUE(w.MenuFichier->isVisible());
+  QTest::keyClick(w.MenuFichier, Qt::Key_Escape);
+  // No key of the grid was typed on the way.
+  EXPECT_EQ(w.Modele().Case(0).GetAfficher(), "");
+}
+
+// Every fixed item has an underlined letter of its own within its menu.
+TEST(ClavierSeul, UneLettreParArticle) {
+  FenetreDeTest f;
+  QList<QList<QAction*>> menus{f.form->menuBar()->actions()};
+  for (QMenu* menu : f.form->menuBar()->findChildren<QMenu*>()) menus << menu->actions();
+  ASSERT_EQ(menus.size(), 9);
+  for (const QList<QAction*>& articles : menus) {
+    QSet<QString> vues;
+    for (QAction* a : articles) {
+      const bool variable = a->objectName().startsWith("MenuMRU") || a == f.form->MenuDernModif ||
+                            a == f.form->MenuAnnulToutCase;
+      if (a->isSeparator() || variable) continue;
+      const QString lettre = QKeySequence::mnemonic(a->text()).toString();
+      EXPECT_FALSE(lettre.isEmpty()) << a->objectName().toStdString();
+      EXPECT_FALSE(vues.contains(lettre)) << a->objectName().toStdString();
+      vues.insert(lettre);
+    }
+  }
+}
+
+TEST(ClavierSeul, UnRecentAvecEsperluette) {
+  FenetreDeTest f;
+  f.form.reset();
+  {
+    std::ofstream out(f.store(), std::ios::app);
+    out << "\n[Software\\Quadrillo]\nMRU0=\"/p/Tom & Jerry.sdq\"\n";
+  }
+  f.magasin = std::make_unique<MagasinIni>(f.store());
+  f.Creer();
+  EXPECT_EQ(QKeySequence::mnemonic(f.form->MenuMRU[0]->text()), QKeySequence());
+  EXPECT_EQ(f.form->MenuMRU[0]->iconText(), "Tom & Jerry");
+}
+
+}  // namespace
+}  // namespace quadrillo::test
