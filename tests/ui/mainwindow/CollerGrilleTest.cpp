@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Coller une grille" with the texts other programs leave on the clipboard,
+// and a copy pasted back.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "files/FormatGrille.h"
+#include "support/FenetreDeTest.h"
+
+namespace quadrillo::test {
+namespace {
+
+void Coller(FenetreDeTest& f, const char* texte) {
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(texte));
+  QTest::keyClick(f.form.get(), Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST(CollerGrille, UneGrilleEncadreePuisUneGrilleDeCandidats) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  Coller(f,
+         "+-------+-------+-------+\n"
+         "| 5 3 . | . 7 . | . . . |\n"
+         "| 6 . . | 1 9 5 | . . . |\n"
+         "| . 9 8 | . . . | . 6 . |\n"
+         "+-------+-------+-------+\n"
+         "| 8 . . | . 6 . | . . 3 |\n"
+         "| 4 . . | 8 . 3 | . . 1 |\n"
+         "| 7 . . | . 2 . | . . 6 |\n"
+         "+-------+-------+-------+\n"
+         "| . 6 . | . . . | 2 8 . |\n"
+         "| . . . | 4 1 9 | . . 5 |\n"
+         "| . . . | . 8 . | . 7 9 |\n"
+         "+-------+-------+-------+\n");
+  EXPECT_EQ(p.Case(0).GetAfficher(), "5");
+  EXPECT_EQ(p.Case(2).GetAfficher(), "");
+  EXPECT_EQ(p.Case(80).GetAfficher(), "9");
+  EXPECT_FALSE(p.Case(0).GetFixe());
+
+  // The grid pasted is being entered: the save question comes first.
+  f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
+  Coller(f,
+         "\xEF\xBB\xBF" "5i 3 149 | . 7i . | . . .\n"
+         ". . . | . . . | . . .\n. . . | . . . | . . .\n. . . | . . . | . . .\n"
+         ". . . | . . . | . . .\n. . . | . . . | . . .\n. . . | . . . | . . .\n"
+         ". . . | . . . | . . .\n"
+         ". . . | . . . | . . 26\n");
+  EXPECT_EQ(p.Case(0).GetAfficher(), "5");
+  EXPECT_TRUE(p.Case(0).GetFixe());
+  EXPECT_FALSE(p.Case(1).GetFixe());
+  EXPECT_EQ(p.Case(2).GetAfficher(), "149");
+  EXPECT_TRUE(p.Case(4).GetFixe());
+  EXPECT_EQ(p.Case(80).GetAfficher(), "26");
+  EXPECT_EQ(p.Case(9).GetAfficher(), "");
+  EXPECT_EQ(p.etat.CaseActive, 1);  // the cursor never stands on a given
+  EXPECT_TRUE(p.etat.ProblemeModifie);
+}
+
+TEST(CollerGrille, CopierPuisCollerRendLaMemeGrille) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  Coller(f, "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+  p.Case(0).SetFixe(true);
+  p.Case(2).SetAfficher("124");
+  p.Case(80).SetAfficher("123456789");
+  std::vector<ContenuCase> avant;
+  for (int n = 0; n < 81; ++n) avant.push_back({p.Case(n).GetAfficher(), "", p.Case(n).GetFixe()});
+  f.form->MenuCopierClick();
+
+  f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
+  f.form->MenuNouveauClick();
+  f.form->MenuCollerClick();
+  for (int n = 0; n < 81; ++n)
+    EXPECT_EQ((ContenuCase{p.Case(n).GetAfficher(), "", p.Case(n).GetFixe()}), avant[static_cast<std::size_t>(n)]) << n;
+  // A plain text field still gets the line.
+  EXPECT_EQ(QGuiApplication::clipboard()->text().left(4), QStringLiteral("53.."));
+}
+
+}  // namespace
+}  // namespace quadrillo::test
