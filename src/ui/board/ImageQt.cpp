@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace quadrillo {
@@ -32,20 +33,31 @@ void ImageQt::Remplir(TCouleur couleur) {
 const ImageQt::PoliceQt& ImageQt::PoliceDe(const Police& police) {
   for (const PoliceQt& p : polices_)
     if (p.police == police) return p;
-  // Fonts come and go with the preferences: keep only the last few.
-  if (polices_.size() >= 4) polices_.erase(polices_.begin());
-  QFont f(QString::fromStdString(police.nom));
-  f.setPixelSize(std::max(1, PixelsDePoints(police.taille)));
-  f.setBold(police.gras);
-  // NOTE: a face missing on this system falls back to a sans-serif one of
-  // the same size rather than to whatever Qt's default happens to be.
-  f.setStyleHint(QFont::SansSerif);
-  PoliceQt& r = polices_.emplace_back(PoliceQt{police, f, QFontMetrics(f).ascent(), {}});
-  for (int d = 0; d < 9; ++d) {
-    r.chiffres[d].setText(QString(QChar('1' + d)));
-    r.chiffres[d].setTextFormat(Qt::PlainText);
+  // Resolved once for the whole grid: a copy shares the font and the digits'
+  // layout, which each cell drawing its first digit would otherwise redo
+  // (about 12 us a cell). Never freed: a font destroyed after the
+  // application could reach Qt's font database after it is gone.
+  static auto* partagees = new std::vector<PoliceQt>;
+  auto trouvee = std::find_if(partagees->begin(), partagees->end(),
+                              [&](const PoliceQt& p) { return p.police == police; });
+  if (trouvee == partagees->end()) {
+    // Fonts come and go with the preferences: keep only the last few.
+    if (partagees->size() >= 4) partagees->erase(partagees->begin());
+    QFont f(QString::fromStdString(police.nom));
+    f.setPixelSize(std::max(1, PixelsDePoints(police.taille)));
+    f.setBold(police.gras);
+    // NOTE: a face missing on this system falls back to a sans-serif one of
+    // the same size rather than to whatever Qt's default happens to be.
+    f.setStyleHint(QFont::SansSerif);
+    PoliceQt& r = partagees->emplace_back(PoliceQt{police, f, QFontMetrics(f).ascent(), {}});
+    for (int d = 0; d < 9; ++d) {
+      r.chiffres[d].setText(QString(QChar('1' + d)));
+      r.chiffres[d].setTextFormat(Qt::PlainText);
+    }
+    trouvee = partagees->end() - 1;
   }
-  return r;
+  if (polices_.size() >= 4) polices_.erase(polices_.begin());
+  return polices_.emplace_back(*trouvee);
 }
 
 void ImageQt::Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) {
