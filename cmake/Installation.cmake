@@ -85,12 +85,27 @@ endif()
 
 if(WIN32)
   # Qt's DLLs, its platform plug-in and its French translations beside
-  # quadrillo.exe, as the program folder needs them.
+  # quadrillo.exe, as the program folder needs them: without windeployqt the
+  # installed program would not start, so it is a configure error.
   find_program(QUADRILLO_WINDEPLOYQT windeployqt HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
-  if(QUADRILLO_WINDEPLOYQT)
-    install(CODE "execute_process(COMMAND \"${QUADRILLO_WINDEPLOYQT}\" --translations fr --no-system-d3d-compiler
-                    --dir \"\${CMAKE_INSTALL_PREFIX}\" \"\${CMAKE_INSTALL_PREFIX}/quadrillo.exe\"
-                  COMMAND_ERROR_IS_FATAL ANY)")
+  if(NOT QUADRILLO_WINDEPLOYQT)
+    message(FATAL_ERROR "windeployqt not found beside Qt (${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}): "
+                        "set QUADRILLO_WINDEPLOYQT or CMAKE_PREFIX_PATH to the Qt kit")
   endif()
+  set(deploiement_runtime "")
+  if(MSVC)
+    # The compiler's run-time DLLs themselves, rather than the vc_redist
+    # installer windeployqt would lay there.
+    set(deploiement_runtime --no-compiler-runtime)
+    set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION ${QUADRILLO_INSTALL_DIR})
+    include(InstallRequiredSystemLibraries)
+    # Started from Visual Studio, the program in bin\<configuration>\ finds
+    # Qt's DLLs in the kit.
+    set_property(TARGET quadrillo PROPERTY VS_DEBUGGER_ENVIRONMENT
+                 "PATH=${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS};%PATH%")
+  endif()
+  install(CODE "execute_process(COMMAND \"${QUADRILLO_WINDEPLOYQT}\" --translations fr --no-system-d3d-compiler
+                  ${deploiement_runtime} --dir \"\${CMAKE_INSTALL_PREFIX}\" \"\${CMAKE_INSTALL_PREFIX}/quadrillo.exe\"
+                COMMAND_ERROR_IS_FATAL ANY)")
   install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_fr.qm DESTINATION translations OPTIONAL)
 endif()
