@@ -108,15 +108,18 @@ std::optional<ReponseGlaneur> AppelerGreffon(Dialogues& d, const fs::path& progr
                                              const std::string& source) {
   const QString nom = QString::fromStdString(site.lib);
   const auto lib = Chemin(site.lib);
+  std::error_code ec;
+  // Absolute, so that the loader tries that very file first and no other
+  // name it might make of it.
+  const fs::path chemin = lib && !site.lib.empty() ? fs::absolute(CheminBibliotheque(programme, *lib), ec) : fs::path();
   // Checked as any other file first: the loader would wait for good on a FIFO.
   const std::error_code refus =
-      lib && !site.lib.empty() ? VerifierBibliotheque(CheminBibliotheque(programme, *lib))
-                               : std::make_error_code(std::errc::no_such_file_or_directory);
+      chemin.empty() ? std::make_error_code(std::errc::no_such_file_or_directory) : VerifierBibliotheque(chemin);
   if (refus == RefusLecture::PasUnFichierOrdinaire) {
     d.Message(nom + QStringLiteral(" : ") + Texte(ErreurDe(refus)));
     return std::nullopt;
   }
-  QLibrary bibliotheque(refus ? QString() : DeChemin(CheminBibliotheque(programme, *lib)));
+  QLibrary bibliotheque(refus ? QString() : DeChemin(chemin));
   if (refus || !bibliotheque.load()) {
     d.Message(nom + QStringLiteral(" : ") + messLibNonTrouvee);
     return std::nullopt;

@@ -3,6 +3,7 @@
 // player sees. A new command is one row.
 
 #include <QMenuBar>
+#include <vector>
 
 #include "mainwindow/TForm1.h"
 
@@ -84,12 +85,11 @@ void AjouterLigne(TForm1& f, const Ligne& l) {
   }
 }
 
-}  // namespace
-
-void TForm1::CreerMenus() {
+// The menu bar, row by row. The shortcuts are those players know from other
+// programs, shown beside their items.
+std::vector<Ligne> LignesDesMenus() {
   using T = TForm1;
-  // The shortcuts players know from other programs, shown beside their items.
-  const Ligne lignes[] = {
+  return {
       Menu(nullptr, "MenuFichier", "&Fichier", &T::MenuFichier),
       Article(&T::MenuFichier, "MenuNouveau", "&Nouveau", &T::MenuNouveau, &T::MenuNouveauClick, Qt::CTRL | Qt::Key_N),
       Article(&T::MenuFichier, "MenuOuvrir", "&Ouvrir", &T::MenuOuvrir, &T::MenuOuvrirClick, Qt::CTRL | Qt::Key_O),
@@ -158,7 +158,12 @@ void TForm1::CreerMenus() {
               &T::MenuTelechargerClick),
       Article(&T::MenuAide, "MenuApropos", "À propos de &Quadrillo", &T::MenuApropos, &T::MenuAproposClick),
   };
-  for (const Ligne& l : lignes) AjouterLigne(*this, l);
+}
+
+}  // namespace
+
+void TForm1::CreerMenus() {
+  for (const Ligne& l : LignesDesMenus()) AjouterLigne(*this, l);
 
   // F10 opens the menu bar, as on Windows; Alt with the underlined letter opens its menu.
   auto* f10 = new QAction(this);
