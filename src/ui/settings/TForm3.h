@@ -105,7 +105,8 @@ class TForm3 : public QDialog {
   std::optional<JeuGrandChiffre> tmpGrand;
 
  private:
-  // Gives each caption its own Alt shortcut (TForm3.cpp).
+  // --- Controls (TForm3Controles.cpp) ---
+  // Gives each caption its own Alt shortcut.
   class Raccourcis;
   // The dialog is built from tables of rows, group by group, in the order
   // the player reads it (and the captions take their shortcuts).
@@ -118,6 +119,8 @@ class TForm3 : public QDialog {
   void CreerBoutons(Raccourcis& raccourci, QBoxLayout* principal);
   // A caption and its field, the label the field's buddy.
   QLineEdit* Champ(Raccourcis& raccourci, const QString& legende, const char* nom, QLabel** label = nullptr);
+  // --- end of controls ---
+
   // Each preview is a cell of side DimCase, drawn as the cells draw.
   void PreparerMoniteur(ImageQt*& moniteur, QWidget* cadre);
   void DessinerPetits(const JeuPetitsChiffres& j);
@@ -140,6 +143,7 @@ class TForm3 : public QDialog {
   // computed while the dialog was open are taken.
   void RecalculerPolices(Reglages& n, int largeur);
   std::optional<Refus> VerifierPolices(const Reglages& n) const;
+  // The print fields, each a whole number at least its minimum, and the font.
   std::optional<Refus> LireImpression(const Saisie& s, Reglages& n) const;
   // Shows the message, puts the focus on the field; always false.
   bool Refuser(const Refus& refus);

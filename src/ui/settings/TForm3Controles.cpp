@@ -193,7 +193,8 @@ void TForm3::CreerPolices(Raccourcis& raccourci, QBoxLayout* gauche) {
     const Def& d = defs[ligne];
     const QString legende = QString::fromUtf8(d.legende);
     QLineEdit* nom = this->*d.nom = Champ(raccourci, legende, d.noms[0], &(this->*d.lblNom));
-    QLineEdit* taille = this->*d.taille = Champ(raccourci, QStringLiteral("taille : "), d.noms[1], &(this->*d.lblTaille));
+    QLineEdit* taille = this->*d.taille =
+        Champ(raccourci, QStringLiteral("taille : "), d.noms[1], &(this->*d.lblTaille));
     taille->setFixedWidth(45);
     // Two fields share the caption "taille : ": tell them apart by their font.
     taille->setAccessibleName(QStringLiteral("taille : ") + Nom(legende));

@@ -48,7 +48,8 @@ struct TForm3::Saisie {
 
 TForm3::Saisie TForm3::LireChamps() const {
   Saisie s;
-  for (std::size_t i = 0; i < Couleurs.size(); ++i) s.couleurs[i] = CouleurDuTexte(Couleurs[i].Val->text().toStdString());
+  for (std::size_t i = 0; i < Couleurs.size(); ++i)
+    s.couleurs[i] = CouleurDuTexte(Couleurs[i].Val->text().toStdString());
   s.largeur = Entier(txtTailleFenetre);
   s.espace = Entier(TxtEspLettreGrille);
   s.tailleGrand = TaillePolice(txtSizeFontGd);
