@@ -100,6 +100,16 @@ fs::path CheminBibliotheque(const fs::path& programme, const fs::path& lib) {
   return lib.has_parent_path() ? lib : programme / lib;
 }
 
+std::error_code VerifierBibliotheque(const fs::path& chemin) {
+  std::error_code ec;
+  const fs::file_status etat = fs::status(chemin, ec);
+  if (etat.type() == fs::file_type::not_found || fs::is_directory(etat))
+    return std::make_error_code(std::errc::no_such_file_or_directory);
+  if (ec) return ec;
+  if (!fs::is_regular_file(etat)) return make_error_code(RefusLecture::PasUnFichierOrdinaire);
+  return {};
+}
+
 TexteGlaneur::TexteGlaneur(std::string_view texte) : stockage_(2 + texte.size() / 8, 0) {
   stockage_[0] = static_cast<std::int64_t>(texte.size());
   if (!texte.empty()) std::memcpy(stockage_.data() + 1, texte.data(), texte.size());

@@ -53,6 +53,12 @@ std::optional<Site> ChercherSite(const std::filesystem::path& table, std::string
 // part as written.
 std::filesystem::path CheminBibliotheque(const std::filesystem::path& programme, const std::filesystem::path& lib);
 
+// Whether that library may be handed to the loader, which would wait for good
+// on a FIFO: nothing for a regular file (through links),
+// RefusLecture::PasUnFichierOrdinaire for a FIFO, device or socket, no such
+// file for a missing name or a folder, else the system's error. Never opens it.
+std::error_code VerifierBibliotheque(const std::filesystem::path& chemin);
+
 // A text laid out as the plug-in reads it: its length as a 64-bit integer in
 // the 8 bytes before the first byte, and a NUL after the last.
 class TexteGlaneur {

@@ -11,6 +11,7 @@
 #include "files/CommandesFichiers.h"
 #include "files/FichierProbleme.h"
 #include "files/Instantanes.h"
+#include "mainwindow/MessagesFenetre.h"
 #include "mainwindow/TForm1.h"
 #include "program/TextesFichiers.h"
 
@@ -24,9 +25,6 @@ const QString Oui = QStringLiteral("Oui");
 const QString Non = QStringLiteral("Non");
 const QString Annuler = QStringLiteral("Annuler");
 const QString FiltreSudoku = QStringLiteral("Fichiers sudoku (*.sdq)");
-const QString messFichierNonTrouve = QStringLiteral("Fichier non trouvé");
-const QString messMaxInstantanes = QStringLiteral("Nombre maxi d'instantanés atteint");
-const QString messNonEnregistre = QStringLiteral("Le problème n'a pas été enregistré");
 
 // File names are held as UTF-8 text; these cross to and from Qt without
 // losing an accent on any platform.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "settings/BornesTailles.h"
 #include "settings/MetriquesChiffres.h"
 #include "settings/TexteCouleur.h"
@@ -92,8 +94,13 @@ TEST(TexteCouleur, OrdreRougeVertBleu) {
   EXPECT_EQ(ConvertirRGB_BGR("$123456"), "$563412");
   EXPECT_EQ(ConvertirRGB_BGR(ConvertirRGB_BGR("$ABCDEF")), "$ABCDEF");
   EXPECT_EQ(ConvertirRGB_BGR("$12345678"), "$563412");  // past the seventh character: ignored
-  EXPECT_EQ(TexteHexa(255), "$0000FF");
-  EXPECT_EQ(TexteHexa(DfltCouleurGrand), "$008000");
+  EXPECT_EQ(TexteHexa(CouleurSaisie(255)), "$0000FF");
+  EXPECT_EQ(TexteDeCouleur(DfltCouleurGrand), "$008000");
+  // The two orders never pass for each other.
+  static_assert(!std::is_convertible_v<TCouleur, CouleurSaisie>);
+  static_assert(!std::is_invocable_v<decltype(&TexteHexa), TCouleur>);
+  static_assert(!std::is_invocable_v<decltype(&TexteDeCouleur), CouleurSaisie>);
+  EXPECT_EQ(TexteDeCouleur(VersStockee(CouleurSaisie(0x123456))), "$123456");
 
   // What the player types -> what the field then stores, or nothing.
   struct Cas {
