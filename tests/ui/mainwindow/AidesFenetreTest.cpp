@@ -36,6 +36,8 @@ TEST(AidesFenetre, EvidentsJusquAuBoutPuisMessage) {
 TEST(AidesFenetre, VerifFinDePartieEtSequentiels) {
   FenetreDeTest f;
   f.Montrer();
+  f.dialogues.AttendreMessage("Aucune case n'est soluble séquentiellement.");
+  f.form->MenuInfoSequentiel->trigger();
   std::string g = kSolution;
   g[0] = '.';
   Charger(f.form->Modele(), g);
