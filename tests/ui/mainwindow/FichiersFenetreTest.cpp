@@ -423,6 +423,7 @@ TEST(Corriger, DemandeAvantDeSupprimerLesInstantanes) {
   f.OuvrirProbleme("pb.sdq", kProbleme);
   f.dialogues.AttendreQuestion(kCorriger, kNon);
   f.form->MenuCorriger->trigger();
+  ASSERT_FALSE(f.dialogues.montres.isEmpty());
   EXPECT_EQ(f.dialogues.montres.last().toStdString(),
             "Corriger le problème|Corriger le problème supprimera ses 2 instantanés. Continuer ?");
   EXPECT_EQ(f.dialogues.parDefaut.last(), kNon);
