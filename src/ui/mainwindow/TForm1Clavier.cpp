@@ -8,11 +8,14 @@
 namespace quadrillo {
 
 void TForm1::MenuConfigClavierClick() {
+  assistant_.ReleverTouches(partie_.reglages);
   {
     TForm4 Form4(assistant_, *services_.dialogues, this);
     // However the window was closed, what was collected counts.
     services_.dialogues->Executer(Form4);
   }
+  // Left before the first entry: nothing changes, not even the store.
+  if (assistant_.RienRecueilli()) return;
   AppliquerCCTouches(assistant_, partie_.reglages);
   CreerTabloTouches();
   MiseAJourRegistre(partie_.reglages, *services_.magasin);
