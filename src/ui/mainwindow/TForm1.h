@@ -213,6 +213,12 @@ class TForm1 : public QMainWindow {
   // Outlives each run of the wizard's window: codes collected by one run stay
   // for the next.
   AssistantClavier assistant_;
+  // First use: the wizard opens right after the first paint.
+  bool ouvrirAssistant_ = false;
+  // The key tables hold the player's keys; until then a key only tells, once,
+  // where to configure them.
+  bool clavierConfigure_ = false;
+  bool clavierAverti_ = false;
   // --- end of keyboard wizard ---
 };
 

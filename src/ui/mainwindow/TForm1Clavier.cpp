@@ -18,6 +18,7 @@ void TForm1::MenuConfigClavierClick() {
   if (assistant_.RienRecueilli()) return;
   AppliquerCCTouches(assistant_, partie_.reglages);
   CreerTabloTouches();
+  clavierConfigure_ = true;
   MiseAJourRegistre(partie_.reglages, *services_.magasin);
 }
 

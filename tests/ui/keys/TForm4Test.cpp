@@ -131,9 +131,8 @@ TEST(TForm4, UneFoisTermineEchapOuEntreeFerme) {
   }
 }
 
-// Runs the wizard from the "Aide" menu with the player's presses and the
-// messages they raise.
-void Configurer(FenetreDeTest& f, std::function<void(QWidget*)> joueur, const QStringList& messages = {}) {
+// The wizard with the player's presses and the messages they raise.
+void Scripter(FenetreDeTest& f, std::function<void(QWidget*)> joueur, const QStringList& messages = {}) {
   f.dialogues.AttendreDialogue(QDialog::Rejected, [joueur](QDialog& d) {
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
@@ -142,6 +141,11 @@ void Configurer(FenetreDeTest& f, std::function<void(QWidget*)> joueur, const QS
     d.close();
   });
   for (const QString& m : messages) f.dialogues.AttendreMessage(m);
+}
+
+// Runs it from the "Aide" menu.
+void Configurer(FenetreDeTest& f, std::function<void(QWidget*)> joueur, const QStringList& messages = {}) {
+  Scripter(f, std::move(joueur), messages);
   f.form->MenuConfigClavier->trigger();
 }
 
@@ -149,14 +153,10 @@ std::optional<std::int32_t> Stocke(FenetreDeTest& f, const char* nom) {
   return MagasinIni(f.store()).LireEntier(CleTouches, nom);
 }
 
+// The first start opens the wizard by itself, right after its message.
 TEST(TForm4, PremierDemarrageJouableDansLaMemeSession) {
   FenetreDeTest f(true);
-  f.Montrer();
-  Partie& p = f.form->Modele();
-  QTest::keyClick(f.form.get(), Qt::Key_1);
-  EXPECT_EQ(p.Case(0).GetAfficher(), "");  // no key is known yet
-
-  Configurer(
+  Scripter(
       f,
       [](QWidget* d) {
     for (size_t i = 0; i < kTouches.size(); ++i) {
@@ -170,6 +170,8 @@ TEST(TForm4, PremierDemarrageJouableDansLaMemeSession) {
     EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Merci, c'est Terminé : vous pouvez fermer la fenêtre !");
       },
       {"Le pavé n'est pas en numérique : appuyez sur Ver Num"});
+  f.Montrer();
+  Partie& p = f.form->Modele();
 
   EXPECT_EQ(Stocke(f, "Touche4"), 52);
   EXPECT_EQ(Stocke(f, "Toucheplus"), 187);

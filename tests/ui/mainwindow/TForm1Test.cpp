@@ -80,7 +80,8 @@ TEST(TForm1Demarrage, PremierUsagePuisDemarrageNormal) {
   f.dialogues.montres.size();
   ASSERT_EQ(f.dialogues.montres.size(), 1);
   EXPECT_EQ(f.dialogues.montres[0],
-            "C'est la première fois que vous utilisez ce programme : \nLancer la Configuration du clavier dans le menu Aide");
+            "C'est la première fois que vous utilisez ce programme : \nla Configuration du clavier va s'ouvrir "
+            "(vous la retrouverez dans le menu Aide > Configurer Clavier)");
   EXPECT_TRUE(std::filesystem::exists(f.documents() / "Sudokus" / "Problemes" / "fic.txt"));
 
   // The store now exists: a second start reads it and says nothing.
