@@ -51,40 +51,50 @@ bool GrandChiffreDansLaCase(const Reglages& r) {
          std::all_of(places.begin(), places.end(), [&](int v) { return Place(v, r); }) && Hauteur(r.HauteurGrandCurs, r);
 }
 
+void CopierTailles(const Reglages& de, Reglages& vers) {
+  vers.DimCase = de.DimCase;
+  vers.TailleHorizontaleForm = de.TailleHorizontaleForm;
+  vers.TailleVerticaleForm = de.TailleVerticaleForm;
+  vers.dimBord = de.dimBord;
+  vers.dimBordRight = de.dimBordRight;
+  vers.dimEtroit = de.dimEtroit;
+  vers.dimLarge = de.dimLarge;
+  vers.TailPolicePetit = de.TailPolicePetit;
+  vers.TailPoliceGrand = de.TailPoliceGrand;
+  vers.SizeXPetitChiffre = de.SizeXPetitChiffre;
+  vers.SizeYPetitChiffre = de.SizeYPetitChiffre;
+  vers.SizeXGrandChiffre = de.SizeXGrandChiffre;
+  vers.SizeYGrandChiffre = de.SizeYGrandChiffre;
+  vers.PosXChiffre = de.PosXChiffre;
+  vers.PosYChiffre = de.PosYChiffre;
+  vers.CntrXPetitChiffreG = de.CntrXPetitChiffreG;
+  vers.CntrXPetitChiffreM = de.CntrXPetitChiffreM;
+  vers.CntrXPetitChiffreD = de.CntrXPetitChiffreD;
+  vers.PosXPetitCurs = de.PosXPetitCurs;
+  vers.PosYPetitCurs = de.PosYPetitCurs;
+  vers.PosXGrandChiffre = de.PosXGrandChiffre;
+  vers.PosYGrandChiffre = de.PosYGrandChiffre;
+  vers.CntrXGrandChiffre = de.CntrXGrandChiffre;
+  vers.PosXGrandCurs0 = de.PosXGrandCurs0;
+  vers.PosXGrandCurs1 = de.PosXGrandCurs1;
+  vers.PosYGrandCurs = de.PosYGrandCurs;
+  vers.HauteurGrandCurs = de.HauteurGrandCurs;
+  vers.HauteurPetitCurs = de.HauteurPetitCurs;
+}
+
 bool VerifierTaillesLues(Reglages& r, int largeurMax) {
   // The grid is checked first: the digit places are only meaningful in a cell
   // of a sound side.
   if (GrilleDessinable(r, largeurMax) && PetitsChiffresDansLaCase(r) && GrandChiffreDansLaCase(r)) return false;
-  const Reglages d;
-  r.DimCase = d.DimCase;
-  r.TailleHorizontaleForm = d.TailleHorizontaleForm;
-  r.TailleVerticaleForm = d.TailleVerticaleForm;
-  r.dimBord = d.dimBord;
-  r.dimBordRight = d.dimBordRight;
-  r.dimEtroit = d.dimEtroit;
-  r.dimLarge = d.dimLarge;
-  r.TailPolicePetit = d.TailPolicePetit;
-  r.TailPoliceGrand = d.TailPoliceGrand;
-  r.SizeXPetitChiffre = d.SizeXPetitChiffre;
-  r.SizeYPetitChiffre = d.SizeYPetitChiffre;
-  r.SizeXGrandChiffre = d.SizeXGrandChiffre;
-  r.SizeYGrandChiffre = d.SizeYGrandChiffre;
-  r.PosXChiffre = d.PosXChiffre;
-  r.PosYChiffre = d.PosYChiffre;
-  r.CntrXPetitChiffreG = d.CntrXPetitChiffreG;
-  r.CntrXPetitChiffreM = d.CntrXPetitChiffreM;
-  r.CntrXPetitChiffreD = d.CntrXPetitChiffreD;
-  r.PosXPetitCurs = d.PosXPetitCurs;
-  r.PosYPetitCurs = d.PosYPetitCurs;
-  r.PosXGrandChiffre = d.PosXGrandChiffre;
-  r.PosYGrandChiffre = d.PosYGrandChiffre;
-  r.CntrXGrandChiffre = d.CntrXGrandChiffre;
-  r.PosXGrandCurs0 = d.PosXGrandCurs0;
-  r.PosXGrandCurs1 = d.PosXGrandCurs1;
-  r.PosYGrandCurs = d.PosYGrandCurs;
-  r.HauteurGrandCurs = d.HauteurGrandCurs;
-  r.HauteurPetitCurs = d.HauteurPetitCurs;
+  CopierTailles(Reglages{}, r);
   return true;
+}
+
+int LargeurFormQuiTient(int T, int largeur, int hauteur) {
+  // The height follows the width but not always upwards: try each width down.
+  for (int t = std::min(T, largeur); t >= LargeurFormMin; --t)
+    if (RecalculerDimCase(t).TailleVerticaleForm <= hauteur) return t;
+  return LargeurFormMin;
 }
 
 }  // namespace quadrillo

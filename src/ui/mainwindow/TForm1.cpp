@@ -114,6 +114,7 @@ void TForm1::FormCreate() {
   const bool premierUsage = CreerRegistre(partie_.reglages, *services_.magasin);
   if (!premierUsage) ChargerRegistre(partie_.reglages, *services_.magasin);
   VerifierTaillesLues();
+  AjusterALEcran();
   AfficherMRU();
 
   if (premierUsage) {

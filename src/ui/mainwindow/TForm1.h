@@ -136,6 +136,9 @@ class TForm1 : public QMainWindow {
   void VerifierTaillesLues();
   // The widest window the screens can show.
   static int LargeurEcranMax();
+  // At start: a stored window the screen cannot show whole takes the widest
+  // width that fits, for this run only (the store keeps its width).
+  void AjusterALEcran();
   // --- end of preferences ---
   void MenuAproposClick();
   // --- Help (TForm1Aide.cpp) ---
@@ -208,6 +211,9 @@ class TForm1 : public QMainWindow {
   std::filesystem::path fichierSecours_;
   std::string texteSecours_;
   bool demarrageFini_ = false;
+  // The sizes the store holds, while the window runs at a width fitted to the
+  // screen: what the wizard writes back.
+  std::optional<Reglages> taillesStockees_;
 
   // --- Keyboard wizard ---
   // Outlives each run of the wizard's window: codes collected by one run stay

@@ -3,6 +3,7 @@
 
 #include "keys/TForm4.h"
 #include "mainwindow/TForm1.h"
+#include "settings/BornesTailles.h"
 #include "settings/StockageReglages.h"
 
 namespace quadrillo {
@@ -19,7 +20,10 @@ void TForm1::MenuConfigClavierClick() {
   AppliquerCCTouches(assistant_, partie_.reglages);
   CreerTabloTouches();
   clavierConfigure_ = true;
-  MiseAJourRegistre(partie_.reglages, *services_.magasin);
+  // A window fitted to this screen at start keeps the stored width in the store.
+  Reglages aEcrire = partie_.reglages;
+  if (taillesStockees_) CopierTailles(*taillesStockees_, aEcrire);
+  MiseAJourRegistre(aEcrire, *services_.magasin);
 }
 
 }  // namespace quadrillo

@@ -522,14 +522,11 @@ bool TForm3::LireReglages(Reglages& n) {
   QLineEdit* champGrand = txtSizeFontGd;
   if (ResizingForm) {
     // The new cell side decides both font sizes, in the faces of the settings.
-    const DimensionsGrille d = RecalculerDimCase(*T);
-    AppliquerDimensions(n, d);
-    const QSize sp = Mesurer9(r_.PolicePetitCaracteres, d.TailPolicePetit, r_.BoldPetit);
-    petit = CalculerPetitsChiffres(r_.PolicePetitCaracteres, d.TailPolicePetit, r_.BoldPetit, d.DimCase, d.DimCase,
-                                   sp.width(), sp.height());
-    const QSize sg = Mesurer9(r_.PoliceGrandCaracteres, d.TailPoliceGrand, r_.BoldGrand);
-    grand = CalculerGrandChiffre(r_.PoliceGrandCaracteres, d.TailPoliceGrand, r_.BoldGrand, d.DimCase, d.DimCase,
-                                 sg.width(), sg.height());
+    Reglages taille = r_;
+    AppliquerLargeur(taille, *T);
+    CopierTailles(taille, n);
+    petit = PetitsChiffresDe(taille);
+    grand = GrandChiffreDe(taille);
     champPetit = champGrand = txtTailleFenetre;
   } else {
     if (!TaillePolice(txtSizeFontGd))
@@ -566,6 +563,17 @@ bool TForm3::LireReglages(Reglages& n) {
   n.PrtPolice = EditNomPolice->text().toStdString();
   n.EspaceLettreAvecGrille = *esp;
   return true;
+}
+
+void TForm3::AppliquerLargeur(Reglages& n, int T) {
+  const DimensionsGrille d = RecalculerDimCase(T);
+  AppliquerDimensions(n, d);
+  const QSize sp = Mesurer9(n.PolicePetitCaracteres, d.TailPolicePetit, n.BoldPetit);
+  AppliquerPetitsChiffres(n, CalculerPetitsChiffres(n.PolicePetitCaracteres, d.TailPolicePetit, n.BoldPetit,
+                                                    d.DimCase, d.DimCase, sp.width(), sp.height()));
+  const QSize sg = Mesurer9(n.PoliceGrandCaracteres, d.TailPoliceGrand, n.BoldGrand);
+  AppliquerGrandChiffre(n, CalculerGrandChiffre(n.PoliceGrandCaracteres, d.TailPoliceGrand, n.BoldGrand, d.DimCase,
+                                                d.DimCase, sg.width(), sg.height()));
 }
 
 void TForm3::btOkClick() {

@@ -51,6 +51,19 @@ TEST(HauteurFormTient, ChaqueLargeurParSaHauteur) {
   for (const auto& c : cas) EXPECT_EQ(HauteurFormTient(c.T, c.hauteur), c.tient) << c.T << " " << c.hauteur;
 }
 
+// Heights go 711 for 700, 582 for 562 and 563, 564 for 561: the widest that
+// fits is searched width by width.
+TEST(LargeurFormQuiTient, LaPlusLargeQuiTient) {
+  struct Cas {
+    int largeur, hauteur, T;
+  };
+  for (const Cas& c : {Cas{1024, 711, 700}, Cas{1024, 710, 697}, Cas{1024, 566, 561}, Cas{600, 2000, 600},
+                       Cas{1024, 10, LargeurFormMin}}) {
+    SCOPED_TRACE(c.hauteur);
+    EXPECT_EQ(LargeurFormQuiTient(700, c.largeur, c.hauteur), c.T);
+  }
+}
+
 TEST(CalculerPetitsChiffres, NeufDeSeptSurSeizeDansUneCaseDe52) {
   const JeuPetitsChiffres j = CalculerPetitsChiffres("Arial Black", 10, true, 52, 52, 7, 16);
   EXPECT_EQ(j.PolicePetitCaracteres, "Arial Black");
