@@ -3,6 +3,7 @@
 // What the main window receives from outside instead of looking it up, so a
 // test can run it on a temporary folder with scripted prompts.
 
+#include <QRect>
 #include <QStringList>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,9 @@ struct Services {
   // The same as the platform gave them, when it gives bytes (POSIX): a file
   // name need not be valid UTF-8 there. Taken before arguments when set.
   std::vector<std::string> argumentsBruts;
+  // The available area of the screen the window opens on, which the stored
+  // window size is checked and fitted against; empty: the real screens'.
+  QRect zoneEcran;
   // How problem files are written; the standard calls when not set.
   OperationsFichier* operations = nullptr;
 };

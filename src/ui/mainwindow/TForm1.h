@@ -136,6 +136,9 @@ class TForm1 : public QMainWindow {
   void VerifierTaillesLues();
   // The widest window the screens can show.
   static int LargeurEcranMax();
+  // At start: a stored window the screen cannot show whole takes the widest
+  // width that fits, for this run only (the store keeps its width).
+  void AjusterALEcran();
   // --- end of preferences ---
   void MenuAproposClick();
   // --- Help (TForm1Aide.cpp) ---
@@ -208,11 +211,20 @@ class TForm1 : public QMainWindow {
   std::filesystem::path fichierSecours_;
   std::string texteSecours_;
   bool demarrageFini_ = false;
+  // The sizes the store holds, while the window runs at a width fitted to the
+  // screen: what the wizard writes back.
+  std::optional<Reglages> taillesStockees_;
 
   // --- Keyboard wizard ---
   // Outlives each run of the wizard's window: codes collected by one run stay
   // for the next.
   AssistantClavier assistant_;
+  // First use: the wizard opens right after the first paint.
+  bool ouvrirAssistant_ = false;
+  // The key tables hold the player's keys; until then a key only tells, once,
+  // where to configure them.
+  bool clavierConfigure_ = false;
+  bool clavierAverti_ = false;
   // --- end of keyboard wizard ---
 };
 

@@ -336,6 +336,14 @@ void TForm1::MenuCorrigerClick() {
   }
   // Correcting again would clear the givens being typed: they are not givens yet.
   if (e.CorrectionDemandee) return;
+  // The snapshots go for good: the player confirms, "Non" by default.
+  const int n = CompterInstantanes(DossierDuProbleme(), e.NomProbleme);
+  if (n > 0) {
+    const QString quoi = n == 1 ? QStringLiteral("son instantané") : QStringLiteral("ses %1 instantanés").arg(n);
+    const QString texte = QStringLiteral("Corriger le problème supprimera %1. Continuer ?").arg(quoi);
+    if (services_.dialogues->QuestionParDefaut(QStringLiteral("Corriger le problème"), texte, {Oui, Non}, 1) != 0)
+      return;
+  }
   e.CorrectionDemandee = true;
   SupprimerTousLesInstantanes(DossierDuProbleme(), e.NomProbleme);
   partie_.CaseActive().Set_Cursor(false);

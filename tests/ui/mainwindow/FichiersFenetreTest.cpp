@@ -16,6 +16,7 @@ using Noms = std::vector<std::string>;
 const QString kModifie = QStringLiteral("Le problème a été modifié");
 const QString kEcraser = QStringLiteral("Un fichier de ce nom existe déjà");
 const QString kRenommage = QStringLiteral("Renommage du problème");
+const QString kCorriger = QStringLiteral("Corriger le problème");
 const QString kFermeture = QStringLiteral("Fermeture du problème");
 const QString kNonTrouve = QStringLiteral("Fichier non trouvé");
 constexpr int kOui = 0, kNon = 1, kAnnuler = 2;
@@ -79,6 +80,7 @@ TEST(FichiersFenetre, ParcoursDuJoueur) {
   EXPECT_EQ(f.Lire("Défi été_3.sdqi"), cinq);
   EXPECT_EQ(f.Compteur(), "3");
 
+  f.dialogues.AttendreQuestion(kCorriger, kOui);
   w.MenuCorriger->trigger();
   EXPECT_EQ(NomsDans(f.Problemes()), (Noms{"Défi été.sdq", "fic.txt"}));
   EXPECT_EQ(f.Compteur(), "0");
@@ -412,6 +414,36 @@ TEST(Corriger, SansFichierEtDeuxFois) {
   f.form->MenuCorriger->trigger();  // the givens being typed stay
   EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
   EXPECT_EQ(f.E().NomFichierATraiter, f.Texte("pb.sdq"));
+}
+
+// The snapshots go only once the player says so, "Non" taking Return.
+TEST(Corriger, DemandeAvantDeSupprimerLesInstantanes) {
+  FenetreFichiers f;
+  for (const char* nom : {"pb_1.sdqi", "pb_2.sdqi"}) f.Ecrire(nom, kProbleme);
+  f.OuvrirProbleme("pb.sdq", kProbleme);
+  f.dialogues.AttendreQuestion(kCorriger, kNon);
+  f.form->MenuCorriger->trigger();
+  ASSERT_FALSE(f.dialogues.montres.isEmpty());
+  EXPECT_EQ(f.dialogues.montres.last().toStdString(),
+            "Corriger le problème|Corriger le problème supprimera ses 2 instantanés. Continuer ?");
+  EXPECT_EQ(f.dialogues.parDefaut.last(), kNon);
+  EXPECT_TRUE(f.Existe("pb_1.sdqi"));
+  EXPECT_TRUE(f.Existe("pb_2.sdqi"));
+  EXPECT_FALSE(f.E().CorrectionDemandee);
+  EXPECT_TRUE(f.P().Case(0).GetFixe());
+  EXPECT_EQ(f.Compteur(), "2");
+
+  fs::remove(f.Problemes() / "pb_2.sdqi");
+  f.dialogues.AttendreQuestion(kCorriger, -1);  // closed without an answer
+  f.form->MenuCorriger->trigger();
+  EXPECT_EQ(f.dialogues.montres.last().toStdString(),
+            "Corriger le problème|Corriger le problème supprimera son instantané. Continuer ?");
+  EXPECT_TRUE(f.Existe("pb_1.sdqi"));
+  f.dialogues.AttendreQuestion(kCorriger, kOui);
+  f.form->MenuCorriger->trigger();
+  EXPECT_FALSE(f.Existe("pb_1.sdqi"));
+  EXPECT_TRUE(f.E().CorrectionDemandee);
+  EXPECT_FALSE(f.P().Case(0).GetFixe());
 }
 
 TEST(Corriger, LaCorrectionGardeLeCommentaire) {

@@ -22,6 +22,7 @@ TEST(NomsHostiles, UneBarreInverseFaitPartieDuNom) {
   EXPECT_EQ(f.Compteur(), "0");
   f.Taper(1, "2");
   f.EnregistrerInstantane("x\\b", 1);
+  f.dialogues.AttendreQuestion(QStringLiteral("Corriger le problème"), 0);
   f.form->MenuCorriger->trigger();
   EXPECT_FALSE(f.Existe("x\\b_1.sdqi"));
   EXPECT_TRUE(f.Existe("b_1.sdqi"));
