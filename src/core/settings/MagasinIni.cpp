@@ -114,8 +114,9 @@ void MagasinIni::Recharger() {
     present_ = true;
     LireTexte(texte);
   }
-  for (const auto& c : changements_) Appliquer(c);
+  // The index must be the lines' before a change is put into them.
   Indexer();
+  for (const auto& c : changements_) Appliquer(c);
 }
 
 void MagasinIni::LireTexte(const std::string& texte) {
