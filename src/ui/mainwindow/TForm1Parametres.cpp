@@ -33,9 +33,7 @@ void TForm1::MenuParametresClick() {
   // Only the dialog's "Ok" takes the settings: both results must say so.
   if (services_.dialogues->Executer(f) != QDialog::Accepted || f.result() != QDialog::Accepted) return;
 
-  MiseAJourRegistre(r, *services_.magasin);
-  // A store whose write failed keeps its changes and refuses again.
-  if (!services_.magasin->Valider())
+  if (!MiseAJourRegistre(r, *services_.magasin))
     services_.dialogues->Message(
         QStringLiteral("Les préférences n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du "
                        "programme."));
