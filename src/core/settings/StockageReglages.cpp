@@ -155,9 +155,9 @@ void EcrireTouches(Reglages& r, MagasinReglages& m) {
 
 bool CreerRegistre(Reglages& r, MagasinReglages& m) {
   r.RemettreDefauts();
-  // Read as it is, without the lock: only the first use writes.
-  // A store that is there but damaged is someone's settings all the same:
-  // what it holds is never replaced by defaults.
+  // Read as it is, without the lock: only the first use writes. A store
+  // that is there but damaged is someone's settings all the same: what it
+  // holds is never replaced by defaults.
   if (m.CleExiste(CleQuadrillo) || m.Existe()) {
     m.Valider();
     return false;
