@@ -30,8 +30,9 @@ std::atomic<unsigned> compteur{0};
 
 // A clock set a little back between two copies is no reason to take a lock.
 constexpr auto AvanceToleree = std::chrono::seconds(2);
-// A lock created but not yet written gives its holder this long.
-constexpr auto DelaiEcriture = std::chrono::seconds(5);
+// A lock created but not yet written gives its holder this long: less than
+// a write waits, so that a copy killed at that moment stops no other.
+constexpr auto DelaiEcriture = std::chrono::seconds(1);
 
 std::string Etiquette() {
   const auto t = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -41,10 +42,37 @@ std::string Etiquette() {
   return texte;
 }
 
+#ifdef O_TMPFILE
+// NOTE: Linux can write a file with no name and then give it one, failing
+// when the name is taken: the lock never exists empty, so a copy killed
+// while taking it leaves none that others must wait for. False with ec
+// empty when the file system cannot do it.
+bool CreerEntier(const fs::path& chemin, const std::string& contenu, std::error_code& ec) {
+  const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+  const int fd = ::open(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    // A folder that is not there fails here as it would anywhere.
+    if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS)
+      ec = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  bool fait = ::write(fd, contenu.data(), contenu.size()) == static_cast<ssize_t>(contenu.size());
+  if (fait) {
+    const std::string nom = "/proc/self/fd/" + std::to_string(fd);
+    fait = ::linkat(AT_FDCWD, nom.c_str(), AT_FDCWD, chemin.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    if (!fait && errno != ENOENT && errno != EPERM && errno != EXDEV)
+      ec = std::error_code(errno, std::generic_category());
+  }
+  ::close(fd);
+  return fait;
+}
+#endif
+
 // Creates the file only when nothing has its name, in one step, with these
 // bytes. ec tells why not.
 bool CreerExclusif(const fs::path& chemin, const std::string& contenu, std::error_code& ec) {
   errno = 0;
+  ec.clear();
 #ifdef _WIN32
   int fd = -1;
   const errno_t e = _wsopen_s(&fd, chemin.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYNO,
@@ -57,6 +85,10 @@ bool CreerExclusif(const fs::path& chemin, const std::string& contenu, std::erro
                      static_cast<int>(contenu.size());
   _close(fd);
 #else
+#ifdef O_TMPFILE
+  if (CreerEntier(chemin, contenu, ec)) return true;
+  if (ec) return false;
+#endif
   const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     ec = std::error_code(errno, std::generic_category());
