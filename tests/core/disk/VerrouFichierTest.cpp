@@ -41,7 +41,7 @@ TEST(VerrouFichier, VerrouAbandonneRepris) {
     fs::file_time_type::duration age;
   };
   for (const Cas& c : {Cas{"ProgrammeTermine", "2147483632\nx\n", 0s},  // no such process
-                       Cas{"Vide", "", 10s},                              // killed before writing it
+                       Cas{"Vide", "", 2s},  // killed before writing it: a write waits longer than that
                        Cas{"TropVieux", moi, VerrouFichier::PerimeApres + 5s},
                        Cas{"DateFuture", moi, -1h},
 #ifndef _WIN32
