@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
 
 #include "aids/Couleurs.h"
 #include "aids/Verifications.h"
@@ -89,6 +90,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  services_.magasin->SurVerrouOccupe = nullptr;
   // The cells own their images: release them while the panel still exists.
   partie_.LibererCases();
 }
@@ -111,6 +113,14 @@ void TForm1::FormCreate() {
   MenuJeu->menuAction()->setEnabled(false);
   MenuReprise->menuAction()->setEnabled(false);
 
+  // Said once a run: a copy that stays stuck would say it at every write.
+  services_.magasin->SurVerrouOccupe = [this, dit = false]() mutable {
+    if (std::exchange(dit, true)) return;
+    services_.dialogues->Message(
+        QStringLiteral("Les réglages n'ont pas pu être enregistrés : un autre Quadrillo ouvert garde leur fichier "
+                       "verrouillé. Tant que cela dure, les réglages changés ne valent que jusqu'à la fermeture du "
+                       "programme."));
+  };
   const bool premierUsage = CreerRegistre(partie_.reglages, *services_.magasin);
   if (!premierUsage) ChargerRegistre(partie_.reglages, *services_.magasin);
   VerifierTaillesLues();

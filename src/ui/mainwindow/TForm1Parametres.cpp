@@ -57,11 +57,10 @@ void TForm1::MenuParametresClick() {
   // Only the dialog's "Ok" takes the settings: both results must say so.
   if (services_.dialogues->Executer(f) != QDialog::Accepted || f.result() != QDialog::Accepted) return;
 
-  MiseAJourRegistre(r, *services_.magasin);
+  const bool ecrit = MiseAJourRegistre(r, *services_.magasin);
   // The sizes the dialog showed are the store's now, fitted or not.
   taillesStockees_.reset();
-  // A store whose write failed keeps its changes and refuses again.
-  if (!services_.magasin->Valider())
+  if (!ecrit)
     services_.dialogues->Message(
         QStringLiteral("Les préférences n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du "
                        "programme."));
