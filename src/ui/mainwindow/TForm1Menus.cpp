@@ -38,6 +38,7 @@ void SoulignerLettres(QMenuBar* barre) {
   static const std::pair<const char*, const char*> lettres[] = {
       {"MenuFichier", "&Fichier"},
       {"MenuNouveau", "&Nouveau"},
+      {"MenuHasard", "Nouveau problème au &hasard"},
       {"MenuOuvrir", "&Ouvrir"},
       {"MenuImprimer", "&Imprimer"},
       {"MenuImpressionTelQuel", "Imprimer le problème &tel quel"},
@@ -95,6 +96,7 @@ void TForm1::CreerMenus() {
 
   MenuFichier = MenuPrincipal(barre, "MenuFichier", QStringLiteral("Fichier"));
   MenuNouveau = Item(MenuFichier, "MenuNouveau", QStringLiteral("Nouveau"), [this] { MenuNouveauClick(); });
+  MenuHasard = Item(MenuFichier, "MenuHasard", QStringLiteral("Nouveau problème au hasard"), [this] { MenuHasardClick(); });
   MenuOuvrir = Item(MenuFichier, "MenuOuvrir", QStringLiteral("Ouvrir"), [this] { MenuOuvrirClick(); });
   MenuImprimer = SousMenu(MenuFichier, "MenuImprimer", QStringLiteral("Imprimer"));
   MenuImpressionTelQuel = Item(MenuImprimer, "MenuImpressionTelQuel", QStringLiteral("Imprimer le problème tel quel"),
