@@ -40,6 +40,7 @@ struct FenetreDeTest {
     s.arguments = std::move(arguments);
     s.argumentsBruts = argumentsBruts;
     s.operations = operations;
+    s.graine = graine;
     form = std::make_unique<TForm1>(s);
   }
 
@@ -86,6 +87,7 @@ struct FenetreDeTest {
   // Given to the next Creer.
   std::vector<std::string> argumentsBruts;
   OperationsFichier* operations = nullptr;
+  std::optional<std::uint64_t> graine;
 };
 
 }  // namespace quadrillo::test
