@@ -53,19 +53,22 @@ bool Barrer(Partie& partie, int n, MasqueChiffres masque) {
   return true;
 }
 
-// A digit possible in one cell only of a unit is that cell's: its other digits go.
+// A digit possible in one cell only of a unit is that cell's: its other
+// digits go. Read from the candidates the TVP writes, once per unit.
 bool BarrerLesUniques(Partie& partie) {
   bool barre = false;
   ListeCases unite;
   for (ListerUnite lister : Unites) {
     for (int u = 0; u < 9; ++u) {
       lister(u, unite);
+      std::array<MasqueChiffres, 9> possibles{};
+      for (int i = 0; i < 9; ++i) possibles[static_cast<size_t>(i)] = MasqueNonVisiblesExcl(partie, unite[static_cast<size_t>(i)]);
       for (int d = 1; d <= 9; ++d) {
-        // The unit's open cells; the search of one digit is the hidden tuple of size one.
-        ListeCases cases = unite;
-        if (!NullePartAilleurs(partie, std::string(1, static_cast<char>('0' + d)), cases)) continue;
         const MasqueChiffres seul = static_cast<MasqueChiffres>(1u << (d - 1));
-        barre |= Barrer(partie, cases[0], MasqueNonVisiblesExcl(partie, cases[0]) & ~seul);
+        int nb = 0, ou = -1;
+        for (int i = 0; i < 9; ++i)
+          if (possibles[static_cast<size_t>(i)] & seul) ++nb, ou = i;
+        if (nb == 1) barre |= Barrer(partie, unite[static_cast<size_t>(ou)], possibles[static_cast<size_t>(ou)] & ~seul);
       }
     }
   }
