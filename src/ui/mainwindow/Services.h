@@ -5,7 +5,9 @@
 
 #include <QRect>
 #include <QStringList>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,13 @@ struct Services {
   QRect zoneEcran;
   // How problem files are written; the standard calls when not set.
   OperationsFichier* operations = nullptr;
+  // The seed of the first random problem ("--graine N"); a random one when not set.
+  std::optional<std::uint64_t> graine;
 };
+
+// Takes "--graine N" out of the command-line arguments (both lists) and
+// gives N; nothing when absent or not a number (the option is removed all the same).
+std::optional<std::uint64_t> RetirerGraine(QStringList& arguments, std::vector<std::string>& argumentsBruts);
 
 // The command-line arguments after the program name, as bytes on POSIX
 // (QCoreApplication::arguments would have replaced what is not UTF-8); empty

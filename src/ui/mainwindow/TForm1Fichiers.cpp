@@ -196,6 +196,7 @@ void TForm1::OublierLeProbleme() {
   e.NomProbleme.clear();
   e.MemoireMemo.clear();
   e.CorrectionDemandee = false;
+  hasard_.reset();
   setWindowTitle(QStringLiteral("Quadrillo"));
   ActiverMenusProbleme(false);
   CptSdqi->setText(QStringLiteral("0"));
@@ -261,9 +262,10 @@ std::optional<int> TForm1::Enregistrer() {
       services_.dialogues->Message(QString::fromStdString(*refus));
       return std::nullopt;
     }
+    if (!ControlerSolutions()) return std::nullopt;
     const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme,
                                partie_.reglages.CheminProblemes, windowTitle()};
-    if (e.NomFichierDeBase.empty() && !DemanderNomFichier({})) return std::nullopt;
+    if (e.NomFichierDeBase.empty() && !DemanderNomFichier(NomPropose())) return std::nullopt;
     e.NomFichierATraiter = e.NomFichierDeBase;
 
     std::array<bool, 81> fixes{};

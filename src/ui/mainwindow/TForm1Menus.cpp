@@ -92,6 +92,7 @@ std::vector<Ligne> LignesDesMenus() {
   return {
       Menu(nullptr, "MenuFichier", "&Fichier", &T::MenuFichier),
       Article(&T::MenuFichier, "MenuNouveau", "&Nouveau", &T::MenuNouveau, &T::MenuNouveauClick, Qt::CTRL | Qt::Key_N),
+      Article(&T::MenuFichier, "MenuHasard", "Nouveau problème au &hasard", &T::MenuHasard, &T::MenuHasardClick),
       Article(&T::MenuFichier, "MenuOuvrir", "&Ouvrir", &T::MenuOuvrir, &T::MenuOuvrirClick, Qt::CTRL | Qt::Key_O),
       Menu(&T::MenuFichier, "MenuImprimer", "&Imprimer", &T::MenuImprimer),
       Article(&T::MenuImprimer, "MenuImpressionTelQuel", "Imprimer le problème &tel quel", &T::MenuImpressionTelQuel,

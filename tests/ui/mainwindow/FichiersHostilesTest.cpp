@@ -52,6 +52,8 @@ TEST(Corriger, LeProblemeEtSonCommentaireEnUneSeuleEcriture) {
   f.OuvrirProbleme("pb.sdq", kProbleme + "note\r\n");
   f.form->MenuCorriger->trigger();
   f.Taper(40, "3");
+  // Three givens have several solutions: saved all the same.
+  f.dialogues.AttendreQuestion(QStringLiteral("Vérification du problème"), 0);
   comptage = {};
   f.form->MenuEnregistrer->trigger();
   EXPECT_EQ(f.Lire("pb.sdq"), Lignes({{0, "5i"}, {40, "3i"}, {80, "7i"}}) + "note\r\n\r\n");

@@ -39,12 +39,12 @@ TEST(TForm1Menus, BarreComplete) {
   EXPECT_EQ(barre, (QStringList{"Fichier", "Edition", "Jeu", "Points de reprise", "Aide"}));
 
   QStringList fichier = Items(w.MenuFichier);
-  EXPECT_EQ(fichier.mid(0, 12),
-            (QStringList{"MenuNouveau:Nouveau", "MenuOuvrir:Ouvrir", "MenuImprimer:Imprimer", "MenuEnregistrer:Enregistrer",
+  EXPECT_EQ(fichier.mid(0, 13),
+            (QStringList{"MenuNouveau:Nouveau", "MenuHasard:Nouveau problème au hasard", "MenuOuvrir:Ouvrir", "MenuImprimer:Imprimer", "MenuEnregistrer:Enregistrer",
                          "MenuCorriger:Corriger le problème", "MenuEnregSous:Enregistrer sous",
                          "MenuCommentaire:Ajouter un commentaire", "MenuColler:Coller une grille", "-",
                          "MenuQuitter:Quitter", "-", "MenuMRU0:"}));
-  EXPECT_EQ(fichier.size(), 17);
+  EXPECT_EQ(fichier.size(), 18);
   EXPECT_EQ(Items(w.MenuImprimer), (QStringList{"MenuImpressionTelQuel:Imprimer le problème tel quel",
                                                 "MenuImpressionOrigine:Imprimer le problème à l'origine",
                                                 "MenuImpressionVierge:Imprimer une grille vierge"}));

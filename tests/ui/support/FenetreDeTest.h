@@ -41,6 +41,7 @@ struct FenetreDeTest {
     s.argumentsBruts = argumentsBruts;
     s.operations = operations;
     s.zoneEcran = zoneEcran;
+    s.graine = graine;
     form = std::make_unique<TForm1>(s);
   }
 
@@ -90,6 +91,7 @@ struct FenetreDeTest {
   // The screen the window opens on: roomy unless a test says otherwise, so
   // that the offscreen platform's small screen fits no window.
   QRect zoneEcran{0, 0, 1920, 1080};
+  std::optional<std::uint64_t> graine;
 };
 
 }  // namespace quadrillo::test
