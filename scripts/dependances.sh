@@ -21,7 +21,7 @@ if [ "${1:-}" = "--essais" ]; then
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     # The installed tree and the Debian package.
-    dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+    dpkg-dev desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin lintian file
     # Windows 64-bit: the cross compiler and wine to run what it builds.
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
     # Remaking the pictures and the guide's screenshots (scripts/dessiner_images.sh,

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test headless: once as
-# built, the installed tree and the Debian package, once under the address and
-# undefined-behaviour sanitizers, the Windows 64-bit cross build under wine64,
-# and a short bounded fuzzing run of the plug-in.
+# built, the installed tree and the Debian package, the program folder of a
+# multi-configuration tree, once under the address and undefined-behaviour
+# sanitizers, the Windows 64-bit cross build under wine64, and a short bounded
+# fuzzing run of the plug-in.
 set -euo pipefail
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$racine/scripts/dependances.sh" --essais
@@ -17,6 +18,8 @@ ctest --test-dir "$racine/build/tests" --output-on-failure -j "$jobs"
 # CI's machine is fresh: the package is also installed there with apt-get and removed.
 QUADRILLO_ESSAI_APT="${QUADRILLO_ESSAI_APT:-$([ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && echo 1 || echo 0)}" \
   bash "$racine/scripts/verifier-installation.sh" "$racine/build/tests"
+# The layout a Visual Studio build has on Windows, with Ninja Multi-Config here.
+bash "$racine/scripts/verifier-multiconfig.sh" "$racine/build/multiconfig"
 
 cmake -S "$racine" -B "$racine/build/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUADRILLO_SANITIZE=ON
 cmake --build "$racine/build/asan"

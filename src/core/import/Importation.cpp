@@ -75,17 +75,7 @@ bool EstAnnulation(std::string_view ligne) {
   return ligne == MotAnnulation;
 }
 
-ErreurES LirePage(const fs::path& page, std::string& octets) {
-  std::error_code ec;
-  const auto taille = fs::file_size(page, ec);
-  if (!ec && taille > TailleMaxPage) return ErreurDe(std::make_error_code(std::errc::file_too_large));
-  std::string lus;
-  if (ErreurES e = LireFichierEntier(page, lus)) return e;
-  // The file may have grown between the two looks.
-  if (lus.size() > TailleMaxPage) return ErreurDe(std::make_error_code(std::errc::file_too_large));
-  octets = std::move(lus);
-  return {};
-}
+ErreurES LirePage(const fs::path& page, std::string& octets) { return LireFichierEntier(page, octets); }
 
 std::optional<Site> ChercherSite(const fs::path& table, std::string_view page) {
   TIniFetching lecteur(table, 3, {"signature", "titre", "lib"});
@@ -98,6 +88,16 @@ std::optional<Site> ChercherSite(const fs::path& table, std::string_view page) {
 
 fs::path CheminBibliotheque(const fs::path& programme, const fs::path& lib) {
   return lib.has_parent_path() ? lib : programme / lib;
+}
+
+std::error_code VerifierBibliotheque(const fs::path& chemin) {
+  std::error_code ec;
+  const fs::file_status etat = fs::status(chemin, ec);
+  if (etat.type() == fs::file_type::not_found || fs::is_directory(etat))
+    return std::make_error_code(std::errc::no_such_file_or_directory);
+  if (ec) return ec;
+  if (!fs::is_regular_file(etat)) return make_error_code(RefusLecture::PasUnFichierOrdinaire);
+  return {};
 }
 
 TexteGlaneur::TexteGlaneur(std::string_view texte) : stockage_(2 + texte.size() / 8, 0) {

@@ -12,10 +12,32 @@ bool Dans(int v, int min, int max) { return v >= min && v <= max; }
 
 // A digit's corner is a pixel of the cell; a cursor place or divide may also
 // lie on its far edge. A bar may run past the bottom edge (it is clipped) but
-// not be longer than two cells.
-bool Point(int v, const Reglages& r) { return Dans(v, 0, r.DimCase - 1); }
-bool Place(int v, const Reglages& r) { return Dans(v, 0, r.DimCase); }
-bool Hauteur(int v, const Reglages& r) { return Dans(v, 1, 2 * r.DimCase); }
+// not be longer than two cells. The grid rows are checked as a whole, by
+// GrilleDessinable.
+bool DansSaBorne(int v, BorneTaille borne, const Reglages& r) {
+  switch (borne) {
+    case BorneTaille::TaillePolice:
+      return Dans(v, TaillePoliceMin, TaillePoliceMax);
+    case BorneTaille::Point:
+      return Dans(v, 0, r.DimCase - 1);
+    case BorneTaille::Place:
+      return Dans(v, 0, r.DimCase);
+    case BorneTaille::Hauteur:
+      return Dans(v, 1, 2 * r.DimCase);
+    case BorneTaille::Grille:
+    case BorneTaille::Mesure:
+      break;
+  }
+  return true;
+}
+
+bool GroupeDansLaCase(const Reglages& r, GroupeTaille groupe) {
+  return std::all_of(std::begin(ChampsTailles), std::end(ChampsTailles), [&](const ChampTaille& c) {
+    const auto v = Valeurs(r, c);
+    return c.groupe != groupe ||
+           std::all_of(v.begin(), v.end(), [&](int x) { return DansSaBorne(x, c.borne, r); });
+  });
+}
 
 }  // namespace
 
@@ -29,62 +51,28 @@ bool GrilleDessinable(const Reglages& r, int largeurMax) {
   const int T = r.TailleHorizontaleForm;
   if (!Dans(T, LargeurFormMin, LargeurFormMaxi(largeurMax))) return false;
   const DimensionsGrille d = RecalculerDimCase(T);
-  return r.DimCase == d.DimCase && r.dimBord == d.dimBord && r.dimBordRight == d.dimBordRight &&
-         r.dimEtroit == d.dimEtroit && r.dimLarge == d.dimLarge && r.TailleVerticaleForm == d.TailleVerticaleForm;
+  return std::all_of(std::begin(ChampsTailles), std::end(ChampsTailles), [&](const ChampTaille& c) {
+    return c.groupe != GroupeTaille::Grille || std::ranges::equal(Valeurs(r, c), Valeurs(d, c));
+  });
 }
 
-bool PetitsChiffresDansLaCase(const Reglages& r) {
-  if (!Dans(r.TailPolicePetit, TaillePoliceMin, TaillePoliceMax)) return false;
-  for (int d = 1; d <= 9; ++d)
-    if (!Point(r.PosXChiffre[d], r) || !Point(r.PosYChiffre[d], r)) return false;
-  const auto points = {r.CntrXPetitChiffreG, r.CntrXPetitChiffreM, r.CntrXPetitChiffreD};
-  return std::all_of(points.begin(), points.end(), [&](int v) { return Place(v, r); }) &&
-         std::all_of(r.PosXPetitCurs.begin(), r.PosXPetitCurs.end(), [&](int v) { return Place(v, r); }) &&
-         std::all_of(r.PosYPetitCurs.begin(), r.PosYPetitCurs.end(), [&](int v) { return Place(v, r); }) &&
-         Hauteur(r.HauteurPetitCurs, r);
-}
+bool PetitsChiffresDansLaCase(const Reglages& r) { return GroupeDansLaCase(r, GroupeTaille::Petits); }
 
-bool GrandChiffreDansLaCase(const Reglages& r) {
-  const auto places = {r.CntrXGrandChiffre, r.PosXGrandCurs0, r.PosXGrandCurs1, r.PosYGrandCurs};
-  return Dans(r.TailPoliceGrand, TaillePoliceMin, TaillePoliceMax) && Point(r.PosXGrandChiffre, r) &&
-         Point(r.PosYGrandChiffre, r) &&
-         std::all_of(places.begin(), places.end(), [&](int v) { return Place(v, r); }) && Hauteur(r.HauteurGrandCurs, r);
-}
+bool GrandChiffreDansLaCase(const Reglages& r) { return GroupeDansLaCase(r, GroupeTaille::Grand); }
 
 bool VerifierTaillesLues(Reglages& r, int largeurMax) {
   // The grid is checked first: the digit places are only meaningful in a cell
   // of a sound side.
   if (GrilleDessinable(r, largeurMax) && PetitsChiffresDansLaCase(r) && GrandChiffreDansLaCase(r)) return false;
-  const Reglages d;
-  r.DimCase = d.DimCase;
-  r.TailleHorizontaleForm = d.TailleHorizontaleForm;
-  r.TailleVerticaleForm = d.TailleVerticaleForm;
-  r.dimBord = d.dimBord;
-  r.dimBordRight = d.dimBordRight;
-  r.dimEtroit = d.dimEtroit;
-  r.dimLarge = d.dimLarge;
-  r.TailPolicePetit = d.TailPolicePetit;
-  r.TailPoliceGrand = d.TailPoliceGrand;
-  r.SizeXPetitChiffre = d.SizeXPetitChiffre;
-  r.SizeYPetitChiffre = d.SizeYPetitChiffre;
-  r.SizeXGrandChiffre = d.SizeXGrandChiffre;
-  r.SizeYGrandChiffre = d.SizeYGrandChiffre;
-  r.PosXChiffre = d.PosXChiffre;
-  r.PosYChiffre = d.PosYChiffre;
-  r.CntrXPetitChiffreG = d.CntrXPetitChiffreG;
-  r.CntrXPetitChiffreM = d.CntrXPetitChiffreM;
-  r.CntrXPetitChiffreD = d.CntrXPetitChiffreD;
-  r.PosXPetitCurs = d.PosXPetitCurs;
-  r.PosYPetitCurs = d.PosYPetitCurs;
-  r.PosXGrandChiffre = d.PosXGrandChiffre;
-  r.PosYGrandChiffre = d.PosYGrandChiffre;
-  r.CntrXGrandChiffre = d.CntrXGrandChiffre;
-  r.PosXGrandCurs0 = d.PosXGrandCurs0;
-  r.PosXGrandCurs1 = d.PosXGrandCurs1;
-  r.PosYGrandCurs = d.PosYGrandCurs;
-  r.HauteurGrandCurs = d.HauteurGrandCurs;
-  r.HauteurPetitCurs = d.HauteurPetitCurs;
+  CopierTailles(r, Reglages{}, std::nullopt);
   return true;
+}
+
+int LargeurFormQuiTient(int T, int largeur, int hauteur) {
+  // The height follows the width but not always upwards: try each width down.
+  for (int t = std::min(T, largeur); t >= LargeurFormMin; --t)
+    if (RecalculerDimCase(t).TailleVerticaleForm <= hauteur) return t;
+  return LargeurFormMin;
 }
 
 }  // namespace quadrillo

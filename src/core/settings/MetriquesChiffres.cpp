@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/MetriquesChiffres.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace quadrillo {
 namespace {
 
@@ -14,7 +17,35 @@ int Total(int C) {
 // The smallest integer not below a / 4, on the exact quotient.
 int QuartArrondiHaut(int a) { return a >= 0 ? (a + 3) / 4 : -((-a) / 4); }
 
+template <typename R>
+auto ValeursDe(R& r, const ChampTaille& c) {
+  using Entier = std::conditional_t<std::is_const_v<R>, const int, int>;
+  return std::visit(
+      [&r](auto champ) {
+        auto& v = r.*champ;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(v)>, int>) {
+          return std::span<Entier>(&v, 1);
+        } else {
+          // Small digit d sits at element d of its list of ten.
+          const std::size_t debut = v.size() == 10 ? 1 : 0;
+          return std::span<Entier>(v.data() + debut, v.size() - debut);
+        }
+      },
+      c.champ);
+}
+
 }  // namespace
+
+std::span<int> Valeurs(Reglages& r, const ChampTaille& c) { return ValeursDe(r, c); }
+std::span<const int> Valeurs(const Reglages& r, const ChampTaille& c) { return ValeursDe(r, c); }
+
+void CopierTailles(Reglages& vers, const Reglages& de, std::optional<GroupeTaille> groupe) {
+  for (const ChampTaille& c : ChampsTailles) {
+    if (groupe && c.groupe != *groupe) continue;
+    const auto source = Valeurs(de, c);
+    std::copy(source.begin(), source.end(), Valeurs(vers, c).begin());
+  }
+}
 
 DimensionsGrille RecalculerDimCase(int T) {
   const int P = Pcent(T, PcentPanel1SurForm);
@@ -41,15 +72,7 @@ DimensionsGrille RecalculerDimCase(int T) {
   return d;
 }
 
-void AppliquerDimensions(Reglages& r, const DimensionsGrille& d) {
-  r.DimCase = d.DimCase;
-  r.dimBord = d.dimBord;
-  r.dimBordRight = d.dimBordRight;
-  r.dimEtroit = d.dimEtroit;
-  r.dimLarge = d.dimLarge;
-  r.TailleHorizontaleForm = d.TailleHorizontaleForm;
-  r.TailleVerticaleForm = d.TailleVerticaleForm;
-}
+void AppliquerDimensions(Reglages& r, const DimensionsGrille& d) { CopierTailles(r, d, GroupeTaille::Grille); }
 
 JeuPetitsChiffres CalculerPetitsChiffres(const std::string& police, int taille, bool gras, int DimCase, int W,
                                          int SX, int SY) {
@@ -95,46 +118,26 @@ JeuGrandChiffre CalculerGrandChiffre(const std::string& police, int taille, bool
 
 void AppliquerPetitsChiffres(Reglages& r, const JeuPetitsChiffres& j) {
   r.PolicePetitCaracteres = j.PolicePetitCaracteres;
-  r.TailPolicePetit = j.TailPolicePetit;
   r.BoldPetit = j.BoldPetit;
-  r.SizeXPetitChiffre = j.SizeXPetitChiffre;
-  r.SizeYPetitChiffre = j.SizeYPetitChiffre;
-  r.CntrXPetitChiffreG = j.CntrXPetitChiffreG;
-  r.CntrXPetitChiffreM = j.CntrXPetitChiffreM;
-  r.CntrXPetitChiffreD = j.CntrXPetitChiffreD;
-  r.PosXChiffre = j.PosXChiffre;
-  r.PosYChiffre = j.PosYChiffre;
-  r.PosXPetitCurs = j.PosXPetitCurs;
-  r.PosYPetitCurs = j.PosYPetitCurs;
-  r.HauteurPetitCurs = j.HauteurPetitCurs;
+  CopierTailles(r, j, GroupeTaille::Petits);
 }
 
 void AppliquerGrandChiffre(Reglages& r, const JeuGrandChiffre& j) {
   r.PoliceGrandCaracteres = j.PoliceGrandCaracteres;
-  r.TailPoliceGrand = j.TailPoliceGrand;
   r.BoldGrand = j.BoldGrand;
-  r.SizeXGrandChiffre = j.SizeXGrandChiffre;
-  r.SizeYGrandChiffre = j.SizeYGrandChiffre;
-  r.CntrXGrandChiffre = j.CntrXGrandChiffre;
-  r.PosXGrandChiffre = j.PosXGrandChiffre;
-  r.PosYGrandChiffre = j.PosYGrandChiffre;
-  r.PosXGrandCurs0 = j.PosXGrandCurs0;
-  r.PosXGrandCurs1 = j.PosXGrandCurs1;
-  r.PosYGrandCurs = j.PosYGrandCurs;
-  r.HauteurGrandCurs = j.HauteurGrandCurs;
+  CopierTailles(r, j, GroupeTaille::Grand);
 }
 
 JeuPetitsChiffres PetitsChiffresDe(const Reglages& r) {
-  return {r.PolicePetitCaracteres, r.TailPolicePetit,    r.BoldPetit,          r.SizeXPetitChiffre,
-          r.SizeYPetitChiffre,     r.PosXChiffre,        r.PosYChiffre,        r.CntrXPetitChiffreG,
-          r.CntrXPetitChiffreM,    r.CntrXPetitChiffreD, r.PosXPetitCurs,      r.PosYPetitCurs,
-          r.HauteurPetitCurs};
+  JeuPetitsChiffres j;
+  static_cast<Reglages&>(j) = r;
+  return j;
 }
 
 JeuGrandChiffre GrandChiffreDe(const Reglages& r) {
-  return {r.PoliceGrandCaracteres, r.TailPoliceGrand,   r.BoldGrand,         r.SizeXGrandChiffre,
-          r.SizeYGrandChiffre,     r.PosXGrandChiffre,  r.PosYGrandChiffre,  r.CntrXGrandChiffre,
-          r.PosXGrandCurs0,        r.PosXGrandCurs1,    r.PosYGrandCurs,     r.HauteurGrandCurs};
+  JeuGrandChiffre j;
+  static_cast<Reglages&>(j) = r;
+  return j;
 }
 
 }  // namespace quadrillo

@@ -5,7 +5,10 @@
 // the text "9". Pure arithmetic: the caller measures the text.
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <variant>
 
 #include "settings/Reglages.h"
 
@@ -23,18 +26,75 @@ inline constexpr int PcentPoliceGrandSurCase = 60;
 // The narrowest window whose grid the search below lays out soundly.
 inline constexpr int LargeurFormMin = 93;
 
-struct DimensionsGrille {
-  int DimCase = 0;
-  int dimBord = 0;
-  int dimBordRight = 0;
-  int dimEtroit = 0;
-  int dimLarge = 0;
-  int TailleHorizontaleForm = 0;
-  int TailleVerticaleForm = 0;
-  // The font sizes, in points, that follow from the cell side.
-  int TailPolicePetit = 0;
-  int TailPoliceGrand = 0;
+// The size settings fall in three groups: what the window width decides, and
+// what each of the two digit fonts decides.
+enum class GroupeTaille { Grille, Petits, Grand };
+
+// What bounds a size setting in a sound store (see BornesTailles.h).
+enum class BorneTaille {
+  Grille,        // what RecalculerDimCase gives for the window width
+  TaillePolice,  // a font size, TaillePoliceMin to TaillePoliceMax
+  Mesure,        // the measured "9": any value
+  Point,         // a digit's corner: a pixel of the cell
+  Place,         // a cursor place or divide: may lie on the cell's far edge
+  Hauteur,       // a cursor bar: 1 to two cells long
 };
+
+struct ChampTaille {
+  std::variant<int Reglages::*, std::array<int, 10> Reglages::*, std::array<int, 4> Reglages::*,
+               std::array<int, 3> Reglages::*>
+      champ;
+  GroupeTaille groupe;
+  BorneTaille borne;
+};
+
+// Every window, grid, font-size and digit-metric setting, each listed once:
+// the reset of a damaged store, its range check and the copies of a computed
+// set all go through this table, so a new metric is one row.
+inline constexpr ChampTaille ChampsTailles[] = {
+    {&Reglages::DimCase, GroupeTaille::Grille, BorneTaille::Grille},
+    {&Reglages::TailleHorizontaleForm, GroupeTaille::Grille, BorneTaille::Grille},
+    {&Reglages::TailleVerticaleForm, GroupeTaille::Grille, BorneTaille::Grille},
+    {&Reglages::dimBord, GroupeTaille::Grille, BorneTaille::Grille},
+    {&Reglages::dimBordRight, GroupeTaille::Grille, BorneTaille::Grille},
+    {&Reglages::dimEtroit, GroupeTaille::Grille, BorneTaille::Grille},
+    {&Reglages::dimLarge, GroupeTaille::Grille, BorneTaille::Grille},
+
+    {&Reglages::TailPolicePetit, GroupeTaille::Petits, BorneTaille::TaillePolice},
+    {&Reglages::SizeXPetitChiffre, GroupeTaille::Petits, BorneTaille::Mesure},
+    {&Reglages::SizeYPetitChiffre, GroupeTaille::Petits, BorneTaille::Mesure},
+    {&Reglages::PosXChiffre, GroupeTaille::Petits, BorneTaille::Point},
+    {&Reglages::PosYChiffre, GroupeTaille::Petits, BorneTaille::Point},
+    {&Reglages::CntrXPetitChiffreG, GroupeTaille::Petits, BorneTaille::Place},
+    {&Reglages::CntrXPetitChiffreM, GroupeTaille::Petits, BorneTaille::Place},
+    {&Reglages::CntrXPetitChiffreD, GroupeTaille::Petits, BorneTaille::Place},
+    {&Reglages::PosXPetitCurs, GroupeTaille::Petits, BorneTaille::Place},
+    {&Reglages::PosYPetitCurs, GroupeTaille::Petits, BorneTaille::Place},
+    {&Reglages::HauteurPetitCurs, GroupeTaille::Petits, BorneTaille::Hauteur},
+
+    {&Reglages::TailPoliceGrand, GroupeTaille::Grand, BorneTaille::TaillePolice},
+    {&Reglages::SizeXGrandChiffre, GroupeTaille::Grand, BorneTaille::Mesure},
+    {&Reglages::SizeYGrandChiffre, GroupeTaille::Grand, BorneTaille::Mesure},
+    {&Reglages::PosXGrandChiffre, GroupeTaille::Grand, BorneTaille::Point},
+    {&Reglages::PosYGrandChiffre, GroupeTaille::Grand, BorneTaille::Point},
+    {&Reglages::CntrXGrandChiffre, GroupeTaille::Grand, BorneTaille::Place},
+    {&Reglages::PosXGrandCurs0, GroupeTaille::Grand, BorneTaille::Place},
+    {&Reglages::PosXGrandCurs1, GroupeTaille::Grand, BorneTaille::Place},
+    {&Reglages::PosYGrandCurs, GroupeTaille::Grand, BorneTaille::Place},
+    {&Reglages::HauteurGrandCurs, GroupeTaille::Grand, BorneTaille::Hauteur},
+};
+
+// The values a row names in r: the one integer, or every element of a list
+// (but element 0 of the small-digit places, which no digit uses).
+std::span<int> Valeurs(Reglages& r, const ChampTaille& c);
+std::span<const int> Valeurs(const Reglages& r, const ChampTaille& c);
+// Copies the rows of one group (every row when groupe is empty) from de to vers.
+void CopierTailles(Reglages& vers, const Reglages& de, std::optional<GroupeTaille> groupe);
+
+// A grid for a window width: only the rows of the group Grille, and the font
+// sizes, in points, that follow from its cell side (TailPolicePetit and
+// TailPoliceGrand), mean anything.
+struct DimensionsGrille : Reglages {};
 
 // The grid for a window width T of at least LargeurFormMin: the cell side whose
 // nine cells, lines and borders fill 90 % of T exactly when one does, else the
@@ -43,37 +103,12 @@ DimensionsGrille RecalculerDimCase(int T);
 // Sets the window and grid sizes; the fonts are left alone.
 void AppliquerDimensions(Reglages& r, const DimensionsGrille& d);
 
-// The small-digit settings of one font, as the preferences compute them.
-struct JeuPetitsChiffres {
-  std::string PolicePetitCaracteres;
-  int TailPolicePetit = 0;
-  bool BoldPetit = false;
-  int SizeXPetitChiffre = 0;
-  int SizeYPetitChiffre = 0;
-  std::array<int, 10> PosXChiffre{};  // index 0 unused
-  std::array<int, 10> PosYChiffre{};
-  int CntrXPetitChiffreG = 0;
-  int CntrXPetitChiffreM = 0;
-  int CntrXPetitChiffreD = 0;
-  std::array<int, 4> PosXPetitCurs{};
-  std::array<int, 3> PosYPetitCurs{};
-  int HauteurPetitCurs = 0;
-};
-
-struct JeuGrandChiffre {
-  std::string PoliceGrandCaracteres;
-  int TailPoliceGrand = 0;
-  bool BoldGrand = false;
-  int SizeXGrandChiffre = 0;
-  int SizeYGrandChiffre = 0;
-  int PosXGrandChiffre = 0;
-  int PosYGrandChiffre = 0;
-  int CntrXGrandChiffre = 0;
-  int PosXGrandCurs0 = 0;
-  int PosXGrandCurs1 = 0;
-  int PosYGrandCurs = 0;
-  int HauteurGrandCurs = 0;
-};
+// The small-digit settings of one font, as the preferences compute them: the
+// face, size and bold flag and the rows of the group Petits; nothing else in
+// it means anything.
+struct JeuPetitsChiffres : Reglages {};
+// The same for the big digit and the group Grand.
+struct JeuGrandChiffre : Reglages {};
 
 // Places the nine small digits of a "9" measuring SX x SY pixels in a cell of
 // side DimCase (W: the width of the picture they are drawn in, the cell side).

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
 
 #include "aids/Couleurs.h"
 #include "aids/Verifications.h"
@@ -22,6 +23,10 @@
 namespace quadrillo {
 
 namespace {
+
+const QString messPremierUsage = QStringLiteral(
+    "C'est la première fois que vous utilisez ce programme : \nla Configuration du clavier va s'ouvrir (vous la "
+    "retrouverez dans le menu Aide > Configurer Clavier)");
 
 // The window's client area: it paints the column letters and row digits
 // around the grid panel.
@@ -85,6 +90,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  services_.magasin->SurVerrouOccupe = nullptr;
   // The cells own their images: release them while the panel still exists.
   partie_.LibererCases();
 }
@@ -107,18 +113,28 @@ void TForm1::FormCreate() {
   MenuJeu->menuAction()->setEnabled(false);
   MenuReprise->menuAction()->setEnabled(false);
 
+  // Said once a run: a copy that stays stuck would say it at every write.
+  services_.magasin->SurVerrouOccupe = [this, dit = false]() mutable {
+    if (std::exchange(dit, true)) return;
+    services_.dialogues->Message(
+        QStringLiteral("Les réglages n'ont pas pu être enregistrés : un autre Quadrillo ouvert garde leur fichier "
+                       "verrouillé. Tant que cela dure, les réglages changés ne valent que jusqu'à la fermeture du "
+                       "programme."));
+  };
   const bool premierUsage = CreerRegistre(partie_.reglages, *services_.magasin);
   if (!premierUsage) ChargerRegistre(partie_.reglages, *services_.magasin);
   VerifierTaillesLues();
+  AjusterALEcran();
   AfficherMRU();
 
   if (premierUsage) {
-    // Until the keyboard is configured the tables hold no key: none reaches the grid.
-    services_.dialogues->Message(
-          QStringLiteral("C'est la première fois que vous utilisez ce programme : \nLancer la Configuration du clavier "
-                         "dans le menu Aide"));
+    // Until the keyboard is configured the tables hold no key: none reaches
+    // the grid. The wizard opens once the window is up.
+    services_.dialogues->Message(messPremierUsage);
+    ouvrirAssistant_ = true;
   } else {
     CreerTabloTouches();
+    clavierConfigure_ = true;
   }
 }
 
@@ -149,6 +165,16 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void TForm1::FormKeyDown(std::uint16_t Key, bool Shift) {
+  if (!clavierConfigure_) {
+    // Shift, Ctrl, Alt or Caps Lock alone is no key the player meant for the grid.
+    const bool modificateur = Key == 0 || Key == 16 || Key == 17 || Key == 18 || Key == 20;
+    if (!modificateur && !clavierAverti_) {
+      clavierAverti_ = true;
+      services_.dialogues->Message(
+          QStringLiteral("Le clavier n'est pas encore configuré : menu Aide > Configurer Clavier"));
+    }
+    return;
+  }
   const ResultatClavier r = quadrillo::FormKeyDown(partie_, tables_, *actions_, Key, Shift);
   if (!r.message.empty()) services_.dialogues->Message(QString::fromStdString(r.message));
 }
@@ -267,6 +293,10 @@ void TForm1::AfficherGrille() {
     // A game taken back after a crash comes before the file named at start.
     QTimer::singleShot(0, this, [this] {
       EtatProgramme& etat = partie_.etat;
+      if (ouvrirAssistant_) {
+        ouvrirAssistant_ = false;
+        MenuConfigClavierClick();
+      }
       if (DemarrerSecours()) etat.LigneCommande.clear();
       if (!etat.LigneCommande.empty()) MenuOuvrirClick();
       demarrageFini_ = true;

@@ -10,6 +10,7 @@
 #include "aids/NTuples.h"
 #include "board/Geometrie.h"
 #include "program/Partie.h"
+#include "puzzles/NiveauProbleme.h"
 #include "keys/AssistantClavier.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"
@@ -78,6 +79,17 @@ class TForm1 : public QMainWindow {
   // No problem file any more, as after "Nouveau": names, comment, caption,
   // game menus and snapshot counter; the cells are left to the caller.
   void OublierLeProbleme();
+  // --- Random problems and the check of an entered one (TForm1Hasard.cpp) ---
+  void MenuHasardClick();
+  // Counts the solutions of the grid's values before an entered problem is
+  // saved, or once a grid is pasted or imported. True to go on: one solution,
+  // or "Enregistrer quand même" (that grid is then not asked about again);
+  // false for "Corriger la saisie", the grid kept unsaved and every cell open
+  // to correction.
+  bool ControlerSolutions();
+  // The name offered at the first save: a random problem's, or none.
+  std::string NomPropose() const;
+  // --- end of random problems ---
   // Asks the player for a new problem file name, NomPropose offered when not
   // empty; true when one was chosen: the file-name state, CheminProblemes and
   // the caption then name it. Nothing changes when the dialog is cancelled.
@@ -136,6 +148,9 @@ class TForm1 : public QMainWindow {
   void VerifierTaillesLues();
   // The widest window the screens can show.
   static int LargeurEcranMax();
+  // At start: a stored window the screen cannot show whole takes the widest
+  // width that fits, for this run only (the store keeps its width).
+  void AjusterALEcran();
   // --- end of preferences ---
   void MenuAproposClick();
   // --- Help (TForm1Aide.cpp) ---
@@ -170,7 +185,7 @@ class TForm1 : public QMainWindow {
   QLabel* CptSdqi = nullptr;
   QMenu *MenuFichier = nullptr, *MenuImprimer = nullptr, *MenuEdition = nullptr, *MenuJeu = nullptr,
         *MenuHighLight = nullptr, *MenuNTuples = nullptr, *MenuReprise = nullptr, *MenuAide = nullptr;
-  QAction *MenuNouveau = nullptr, *MenuOuvrir = nullptr, *MenuImpressionTelQuel = nullptr,
+  QAction *MenuNouveau = nullptr, *MenuHasard = nullptr, *MenuOuvrir = nullptr, *MenuImpressionTelQuel = nullptr,
           *MenuImpressionOrigine = nullptr, *MenuImpressionVierge = nullptr, *MenuEnregistrer = nullptr,
           *MenuCorriger = nullptr, *MenuEnregSous = nullptr, *MenuCommentaire = nullptr, *MenuQuitter = nullptr;
   std::array<QAction*, 6> MenuMRU{};
@@ -208,11 +223,28 @@ class TForm1 : public QMainWindow {
   std::filesystem::path fichierSecours_;
   std::string texteSecours_;
   bool demarrageFini_ = false;
+  // The sizes the store holds, while the window runs at a width fitted to the
+  // screen: what the wizard writes back.
+  std::optional<Reglages> taillesStockees_;
+  // The random problem on the grid, until it is saved or replaced.
+  struct ProblemeAuHasardEnCours {
+    Niveau niveau;
+    int annee, mois, jour;
+  };
+  std::optional<ProblemeAuHasardEnCours> hasard_;
+  std::optional<std::uint64_t> graines_;  // the seed of the next random problem
+  std::optional<ValeursGrille> grilleAcceptee_;
 
   // --- Keyboard wizard ---
   // Outlives each run of the wizard's window: codes collected by one run stay
   // for the next.
   AssistantClavier assistant_;
+  // First use: the wizard opens right after the first paint.
+  bool ouvrirAssistant_ = false;
+  // The key tables hold the player's keys; until then a key only tells, once,
+  // where to configure them.
+  bool clavierConfigure_ = false;
+  bool clavierAverti_ = false;
   // --- end of keyboard wizard ---
 };
 

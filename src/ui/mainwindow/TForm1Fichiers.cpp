@@ -11,6 +11,7 @@
 #include "files/CommandesFichiers.h"
 #include "files/FichierProbleme.h"
 #include "files/Instantanes.h"
+#include "mainwindow/MessagesFenetre.h"
 #include "mainwindow/TForm1.h"
 #include "program/TextesFichiers.h"
 
@@ -24,9 +25,6 @@ const QString Oui = QStringLiteral("Oui");
 const QString Non = QStringLiteral("Non");
 const QString Annuler = QStringLiteral("Annuler");
 const QString FiltreSudoku = QStringLiteral("Fichiers sudoku (*.sdq)");
-const QString messFichierNonTrouve = QStringLiteral("Fichier non trouvé");
-const QString messMaxInstantanes = QStringLiteral("Nombre maxi d'instantanés atteint");
-const QString messNonEnregistre = QStringLiteral("Le problème n'a pas été enregistré");
 
 // File names are held as UTF-8 text; these cross to and from Qt without
 // losing an accent on any platform.
@@ -198,6 +196,7 @@ void TForm1::OublierLeProbleme() {
   e.NomProbleme.clear();
   e.MemoireMemo.clear();
   e.CorrectionDemandee = false;
+  hasard_.reset();
   setWindowTitle(QStringLiteral("Quadrillo"));
   ActiverMenusProbleme(false);
   CptSdqi->setText(QStringLiteral("0"));
@@ -263,9 +262,10 @@ std::optional<int> TForm1::Enregistrer() {
       services_.dialogues->Message(QString::fromStdString(*refus));
       return std::nullopt;
     }
+    if (!ControlerSolutions()) return std::nullopt;
     const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme,
                                partie_.reglages.CheminProblemes, windowTitle()};
-    if (e.NomFichierDeBase.empty() && !DemanderNomFichier({})) return std::nullopt;
+    if (e.NomFichierDeBase.empty() && !DemanderNomFichier(NomPropose())) return std::nullopt;
     e.NomFichierATraiter = e.NomFichierDeBase;
 
     std::array<bool, 81> fixes{};
@@ -338,6 +338,14 @@ void TForm1::MenuCorrigerClick() {
   }
   // Correcting again would clear the givens being typed: they are not givens yet.
   if (e.CorrectionDemandee) return;
+  // The snapshots go for good: the player confirms, "Non" by default.
+  const int n = CompterInstantanes(DossierDuProbleme(), e.NomProbleme);
+  if (n > 0) {
+    const QString quoi = n == 1 ? QStringLiteral("son instantané") : QStringLiteral("ses %1 instantanés").arg(n);
+    const QString texte = QStringLiteral("Corriger le problème supprimera %1. Continuer ?").arg(quoi);
+    if (services_.dialogues->QuestionParDefaut(QStringLiteral("Corriger le problème"), texte, {Oui, Non}, 1) != 0)
+      return;
+  }
   e.CorrectionDemandee = true;
   SupprimerTousLesInstantanes(DossierDuProbleme(), e.NomProbleme);
   partie_.CaseActive().Set_Cursor(false);

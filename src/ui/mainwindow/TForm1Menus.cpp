@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu bar of the main window, item by item in the order the player sees.
+// The menu bar of the main window: one table, row by row in the order the
+// player sees. A new command is one row.
 
-#include <QHash>
 #include <QMenuBar>
+#include <vector>
 
 #include "mainwindow/TForm1.h"
 
@@ -10,167 +11,160 @@ namespace quadrillo {
 
 namespace {
 
-template <typename F>
-QAction* Item(QMenu* menu, const char* nom, const QString& texte, F&& gestion) {
-  QAction* a = menu->addAction(texte);
-  a->setObjectName(QString::fromLatin1(nom));
-  QObject::connect(a, &QAction::triggered, menu, std::forward<F>(gestion));
-  return a;
+// One row of the menu bar: a menu, an item or a separator, put into the
+// menu named by dans (the bar itself when null). Captions carry "&" before
+// the letter Alt and a letter typed in an open menu go to.
+struct Ligne {
+  QMenu* TForm1::*dans = nullptr;
+  const char* nom = nullptr;     // the object name; null for a separator
+  const char* legende = nullptr;
+  QMenu* TForm1::*menu = nullptr;      // a menu: its field
+  QAction* TForm1::*action = nullptr;  // an item: its field
+  void (TForm1::*gestion)() = nullptr;  // an item's command; a menu's, as it opens
+  QKeySequence touches = {};
+  void (*suite)(TForm1&, QMenu*) = nullptr;  // items made in a loop, after this row
+};
+
+Ligne Menu(QMenu* TForm1::*dans, const char* nom, const char* legende, QMenu* TForm1::*menu,
+           void (TForm1::*aOuvrir)() = nullptr) {
+  return {dans, nom, legende, menu, nullptr, aOuvrir};
 }
 
-QMenu* SousMenu(QMenu* parent, const char* nom, const QString& texte) {
-  QMenu* m = parent->addMenu(texte);
-  m->setObjectName(QString::fromLatin1(nom));
-  m->menuAction()->setObjectName(QString::fromLatin1(nom));
-  return m;
+Ligne Article(QMenu* TForm1::*dans, const char* nom, const char* legende, QAction* TForm1::*action,
+              void (TForm1::*gestion)(), QKeySequence touches = {}) {
+  return {dans, nom, legende, nullptr, action, gestion, touches};
 }
 
-QMenu* MenuPrincipal(QMenuBar* barre, const char* nom, const QString& texte) {
-  QMenu* m = barre->addMenu(texte);
-  m->setObjectName(QString::fromLatin1(nom));
-  m->menuAction()->setObjectName(QString::fromLatin1(nom));
-  return m;
+Ligne Separateur(QMenu* TForm1::*dans) { return {dans}; }
+
+Ligne Suite(QMenu* TForm1::*dans, void (*suite)(TForm1&, QMenu*)) {
+  Ligne l{dans};
+  l.suite = suite;
+  return l;
 }
 
-// The underlined letter of each caption, for Alt with the letter and for a
-// letter typed in an open menu. A caption that was changed keeps its text.
-void SoulignerLettres(QMenuBar* barre) {
-  static const std::pair<const char*, const char*> lettres[] = {
-      {"MenuFichier", "&Fichier"},
-      {"MenuNouveau", "&Nouveau"},
-      {"MenuOuvrir", "&Ouvrir"},
-      {"MenuImprimer", "&Imprimer"},
-      {"MenuImpressionTelQuel", "Imprimer le problème &tel quel"},
-      {"MenuImpressionOrigine", "Imprimer le problème à l'&origine"},
-      {"MenuImpressionVierge", "Imprimer une grille &vierge"},
-      {"MenuEnregistrer", "&Enregistrer"},
-      {"MenuCorriger", "&Corriger le problème"},
-      {"MenuEnregSous", "Enregistrer &sous"},
-      {"MenuCommentaire", "&Ajouter un commentaire"},
-      {"MenuColler", "Co&ller une grille"},
-      {"MenuQuitter", "&Quitter"},
-      {"MenuEdition", "&Edition"},
-      {"MenuCopier", "&Copier la grille"},
-      {"MenuJeu", "&Jeu"},
-      {"MenuEvident", "&Calculer les chiffres évidents"},
-      {"MenuInfoSequentiel", "Cases solubles &séquentiellement ?"},
-      {"MenuTVP", "Calculer les &TVP (petits chiffres)"},
-      {"MenuHighLight", "Mettre &un chiffre en évidence"},
-      {"MenuHighlightPlus", "Mettre &plusieurs chiffres en évidence"},
-      {"MenuNTuples", "Rechercher les &n-Tuples..."},
-      {"MenuNtuplesLignes", "en &lignes"},
-      {"MenuNTuplesColonnes", "en &colonnes"},
-      {"MenuNTuplesSecteurs", "en &secteurs"},
-      {"MenuVerifTermine", "&Vérifier fin de partie"},
-      {"MenuReprise", "&Points de reprise"},
-      {"MenuCreerInstantane", "&Prendre un cliché instantané"},
-      {"MenuOuvrirInstantane", "&Redémarrer depuis un instantané"},
-      {"MenuSupprInstantane", "&Supprimer un instantané"},
-      {"MenuAide", "&Aide"},
-      {"MenuModeEmploi", "&Mode d'emploi"},
-      {"MenuConfigClavier", "Configurer &Clavier"},
-      {"MenuParametres", "&Préférences"},
-      {"MenuTelecharger", "&Télécharger des grilles"},
-      {"MenuApropos", "À propos de &Quadrillo"},
-  };
-  QHash<QString, QString> parNom;
-  for (const auto& [nom, legende] : lettres) parNom.insert(QString::fromLatin1(nom), QString::fromUtf8(legende));
-  QList<QAction*> actions = barre->actions();
-  while (!actions.isEmpty()) {
-    QAction* a = actions.takeFirst();
-    const QString legende = parNom.value(a->objectName());
-    if (!legende.isEmpty() && QString(legende).remove(QLatin1Char('&')) == a->text()) a->setText(legende);
-    if (QMenu* sous = a->menu()) actions += sous->actions();
+// The six recent files, shown once there are some.
+void ArticlesMRU(TForm1& f, QMenu* menu) {
+  for (int i = 0; i < static_cast<int>(f.MenuMRU.size()); ++i) {
+    QAction* a = menu->addAction(QString());
+    a->setObjectName(QStringLiteral("MenuMRU%1").arg(i));
+    QObject::connect(a, &QAction::triggered, menu, [&f, i] { f.MenuMRUClick(i); });
+    a->setVisible(false);
+    f.MenuMRU[static_cast<std::size_t>(i)] = a;
   }
-  // The digits of "Mettre un chiffre en évidence" are their own letters.
-  for (int d = 1; d <= 9; ++d)
-    if (QAction* a = barre->findChild<QAction*>(QStringLiteral("MenuChiffre%1").arg(d)))
-      a->setText(QStringLiteral("&%1").arg(d));
+}
+
+// The digits of "Mettre un chiffre en évidence" are their own letters.
+void ArticlesChiffres(TForm1& f, QMenu* menu) {
+  for (int d = 1; d <= 9; ++d) {
+    QAction* a = menu->addAction(QStringLiteral("&%1").arg(d));
+    a->setObjectName(QStringLiteral("MenuChiffre%1").arg(d));
+    QObject::connect(a, &QAction::triggered, menu, [&f, d] { f.MenuChiffreClick(d); });
+    f.MenuChiffre[static_cast<std::size_t>(d - 1)] = a;
+  }
+}
+
+void AjouterLigne(TForm1& f, const Ligne& l) {
+  QMenu* dans = l.dans ? f.*l.dans : nullptr;
+  if (l.suite) {
+    l.suite(f, dans);
+  } else if (!l.nom) {
+    dans->addSeparator();
+  } else if (l.menu) {
+    QMenu* m = dans ? dans->addMenu(QString::fromUtf8(l.legende)) : f.menuBar()->addMenu(QString::fromUtf8(l.legende));
+    m->setObjectName(QString::fromLatin1(l.nom));
+    m->menuAction()->setObjectName(QString::fromLatin1(l.nom));
+    if (l.gestion) QObject::connect(m, &QMenu::aboutToShow, &f, [&f, g = l.gestion] { (f.*g)(); });
+    f.*l.menu = m;
+  } else {
+    QAction* a = dans->addAction(QString::fromUtf8(l.legende));
+    a->setObjectName(QString::fromLatin1(l.nom));
+    QObject::connect(a, &QAction::triggered, dans, [&f, g = l.gestion] { (f.*g)(); });
+    if (!l.touches.isEmpty()) a->setShortcut(l.touches);
+    f.*l.action = a;
+  }
+}
+
+// The menu bar, row by row. The shortcuts are those players know from other
+// programs, shown beside their items.
+std::vector<Ligne> LignesDesMenus() {
+  using T = TForm1;
+  return {
+      Menu(nullptr, "MenuFichier", "&Fichier", &T::MenuFichier),
+      Article(&T::MenuFichier, "MenuNouveau", "&Nouveau", &T::MenuNouveau, &T::MenuNouveauClick, Qt::CTRL | Qt::Key_N),
+      Article(&T::MenuFichier, "MenuHasard", "Nouveau problème au &hasard", &T::MenuHasard, &T::MenuHasardClick),
+      Article(&T::MenuFichier, "MenuOuvrir", "&Ouvrir", &T::MenuOuvrir, &T::MenuOuvrirClick, Qt::CTRL | Qt::Key_O),
+      Menu(&T::MenuFichier, "MenuImprimer", "&Imprimer", &T::MenuImprimer),
+      Article(&T::MenuImprimer, "MenuImpressionTelQuel", "Imprimer le problème &tel quel", &T::MenuImpressionTelQuel,
+              &T::MenuImpressionTelQuelClick),
+      Article(&T::MenuImprimer, "MenuImpressionOrigine", "Imprimer le problème à l'&origine", &T::MenuImpressionOrigine,
+              &T::MenuImpressionOrigineClick),
+      Article(&T::MenuImprimer, "MenuImpressionVierge", "Imprimer une grille &vierge", &T::MenuImpressionVierge,
+              &T::MenuImpressionViergeClick),
+      Article(&T::MenuFichier, "MenuEnregistrer", "&Enregistrer", &T::MenuEnregistrer, &T::MenuEnregistrerClick,
+              Qt::CTRL | Qt::Key_S),
+      Article(&T::MenuFichier, "MenuCorriger", "&Corriger le problème", &T::MenuCorriger, &T::MenuCorrigerClick),
+      Article(&T::MenuFichier, "MenuEnregSous", "Enregistrer &sous", &T::MenuEnregSous, &T::MenuEnregSousClick),
+      Article(&T::MenuFichier, "MenuCommentaire", "&Ajouter un commentaire", &T::MenuCommentaire,
+              &T::MenuCommentaireClick),
+      Article(&T::MenuFichier, "MenuColler", "Co&ller une grille", &T::MenuColler, &T::MenuCollerClick,
+              Qt::CTRL | Qt::Key_V),
+      Separateur(&T::MenuFichier),
+      Article(&T::MenuFichier, "MenuQuitter", "&Quitter", &T::MenuQuitter, &T::MenuQuitterClick, Qt::CTRL | Qt::Key_Q),
+      Separateur(&T::MenuFichier),
+      Suite(&T::MenuFichier, ArticlesMRU),
+
+      Menu(nullptr, "MenuEdition", "&Edition", &T::MenuEdition, &T::MenuEditionClick),
+      Article(&T::MenuEdition, "MenuDernModif", "Annuler dernière modification", &T::MenuDernModif,
+              &T::MenuDernModifClick, Qt::CTRL | Qt::Key_Z),
+      Article(&T::MenuEdition, "MenuAnnulToutCase", "Annuler toutes les modifications sur la case",
+              &T::MenuAnnulToutCase, &T::MenuAnnulToutCaseClick),
+      Article(&T::MenuEdition, "MenuCopier", "&Copier la grille", &T::MenuCopier, &T::MenuCopierClick,
+              Qt::CTRL | Qt::Key_C),
+
+      Menu(nullptr, "MenuJeu", "&Jeu", &T::MenuJeu),
+      Article(&T::MenuJeu, "MenuEvident", "&Calculer les chiffres évidents", &T::MenuEvident, &T::MenuEvidentClick),
+      Article(&T::MenuJeu, "MenuInfoSequentiel", "Cases solubles &séquentiellement ?", &T::MenuInfoSequentiel,
+              &T::MenuInfoSequentielClick),
+      Article(&T::MenuJeu, "MenuTVP", "Calculer les &TVP (petits chiffres)", &T::MenuTVP, &T::MenuTVPClick),
+      Menu(&T::MenuJeu, "MenuHighLight", "Mettre &un chiffre en évidence", &T::MenuHighLight),
+      Suite(&T::MenuHighLight, ArticlesChiffres),
+      Article(&T::MenuJeu, "MenuHighlightPlus", "Mettre &plusieurs chiffres en évidence", &T::MenuHighlightPlus,
+              &T::MenuHighlightPlusClick, Qt::CTRL | Qt::Key_P),
+      Menu(&T::MenuJeu, "MenuNTuples", "Rechercher les &n-Tuples...", &T::MenuNTuples),
+      Article(&T::MenuNTuples, "MenuNtuplesLignes", "en &lignes", &T::MenuNtuplesLignes, &T::MenuNtuplesLignesClick),
+      Article(&T::MenuNTuples, "MenuNTuplesColonnes", "en &colonnes", &T::MenuNTuplesColonnes,
+              &T::MenuNTuplesColonnesClick),
+      Article(&T::MenuNTuples, "MenuNTuplesSecteurs", "en &secteurs", &T::MenuNTuplesSecteurs,
+              &T::MenuNTuplesSecteursClick),
+      Separateur(&T::MenuJeu),
+      Article(&T::MenuJeu, "MenuVerifTermine", "&Vérifier fin de partie", &T::MenuVerifTermine,
+              &T::MenuVerifTermineClick),
+
+      Menu(nullptr, "MenuReprise", "&Points de reprise", &T::MenuReprise),
+      Article(&T::MenuReprise, "MenuCreerInstantane", "&Prendre un cliché instantané", &T::MenuCreerInstantane,
+              &T::MenuCreerInstantaneClick),
+      Article(&T::MenuReprise, "MenuOuvrirInstantane", "&Redémarrer depuis un instantané", &T::MenuOuvrirInstantane,
+              &T::MenuOuvrirInstantaneClick),
+      Article(&T::MenuReprise, "MenuSupprInstantane", "&Supprimer un instantané", &T::MenuSupprInstantane,
+              &T::MenuSupprInstantaneClick),
+
+      Menu(nullptr, "MenuAide", "&Aide", &T::MenuAide),
+      Article(&T::MenuAide, "MenuModeEmploi", "&Mode d'emploi", &T::MenuModeEmploi, &T::MenuModeEmploiClick,
+              Qt::Key_F1),
+      Article(&T::MenuAide, "MenuConfigClavier", "Configurer &Clavier", &T::MenuConfigClavier,
+              &T::MenuConfigClavierClick),
+      Article(&T::MenuAide, "MenuParametres", "&Préférences", &T::MenuParametres, &T::MenuParametresClick),
+      Article(&T::MenuAide, "MenuTelecharger", "&Télécharger des grilles", &T::MenuTelecharger,
+              &T::MenuTelechargerClick),
+      Article(&T::MenuAide, "MenuApropos", "À propos de &Quadrillo", &T::MenuApropos, &T::MenuAproposClick),
+  };
 }
 
 }  // namespace
 
 void TForm1::CreerMenus() {
-  QMenuBar* barre = menuBar();
-
-  MenuFichier = MenuPrincipal(barre, "MenuFichier", QStringLiteral("Fichier"));
-  MenuNouveau = Item(MenuFichier, "MenuNouveau", QStringLiteral("Nouveau"), [this] { MenuNouveauClick(); });
-  MenuOuvrir = Item(MenuFichier, "MenuOuvrir", QStringLiteral("Ouvrir"), [this] { MenuOuvrirClick(); });
-  MenuImprimer = SousMenu(MenuFichier, "MenuImprimer", QStringLiteral("Imprimer"));
-  MenuImpressionTelQuel = Item(MenuImprimer, "MenuImpressionTelQuel", QStringLiteral("Imprimer le problème tel quel"),
-                               [this] { MenuImpressionTelQuelClick(); });
-  MenuImpressionOrigine = Item(MenuImprimer, "MenuImpressionOrigine",
-                               QStringLiteral("Imprimer le problème à l'origine"), [this] { MenuImpressionOrigineClick(); });
-  MenuImpressionVierge = Item(MenuImprimer, "MenuImpressionVierge", QStringLiteral("Imprimer une grille vierge"),
-                              [this] { MenuImpressionViergeClick(); });
-  MenuEnregistrer = Item(MenuFichier, "MenuEnregistrer", QStringLiteral("Enregistrer"), [this] { MenuEnregistrerClick(); });
-  MenuCorriger = Item(MenuFichier, "MenuCorriger", QStringLiteral("Corriger le problème"), [this] { MenuCorrigerClick(); });
-  MenuEnregSous = Item(MenuFichier, "MenuEnregSous", QStringLiteral("Enregistrer sous"), [this] { MenuEnregSousClick(); });
-  MenuCommentaire = Item(MenuFichier, "MenuCommentaire", QStringLiteral("Ajouter un commentaire"),
-                         [this] { MenuCommentaireClick(); });
-  MenuColler = Item(MenuFichier, "MenuColler", QStringLiteral("Coller une grille"), [this] { MenuCollerClick(); });
-  MenuFichier->addSeparator();
-  MenuQuitter = Item(MenuFichier, "MenuQuitter", QStringLiteral("Quitter"), [this] { MenuQuitterClick(); });
-  MenuFichier->addSeparator();
-  for (int i = 0; i < 6; ++i) {
-    const QByteArray nom = "MenuMRU" + QByteArray::number(i);
-    MenuMRU[i] = Item(MenuFichier, nom.constData(), QString(), [this, i] { MenuMRUClick(i); });
-    MenuMRU[i]->setVisible(false);
-  }
-
-  MenuEdition = MenuPrincipal(barre, "MenuEdition", QStringLiteral("Edition"));
-  connect(MenuEdition, &QMenu::aboutToShow, this, [this] { MenuEditionClick(); });
-  MenuDernModif = Item(MenuEdition, "MenuDernModif", QStringLiteral("Annuler dernière modification"),
-                       [this] { MenuDernModifClick(); });
-  MenuAnnulToutCase = Item(MenuEdition, "MenuAnnulToutCase", QStringLiteral("Annuler toutes les modifications sur la case"),
-                           [this] { MenuAnnulToutCaseClick(); });
-  MenuCopier = Item(MenuEdition, "MenuCopier", QStringLiteral("Copier la grille"), [this] { MenuCopierClick(); });
-
-  MenuJeu = MenuPrincipal(barre, "MenuJeu", QStringLiteral("Jeu"));
-  MenuEvident = Item(MenuJeu, "MenuEvident", QStringLiteral("Calculer les chiffres évidents"), [this] { MenuEvidentClick(); });
-  MenuInfoSequentiel = Item(MenuJeu, "MenuInfoSequentiel", QStringLiteral("Cases solubles séquentiellement ?"),
-                            [this] { MenuInfoSequentielClick(); });
-  MenuTVP = Item(MenuJeu, "MenuTVP", QStringLiteral("Calculer les TVP (petits chiffres)"), [this] { MenuTVPClick(); });
-  MenuHighLight = SousMenu(MenuJeu, "MenuHighLight", QStringLiteral("Mettre un chiffre en évidence"));
-  for (int d = 1; d <= 9; ++d) {
-    const QByteArray nom = "MenuChiffre" + QByteArray::number(d);
-    MenuChiffre[d - 1] = Item(MenuHighLight, nom.constData(), QString::number(d), [this, d] { MenuChiffreClick(d); });
-  }
-  MenuHighlightPlus = Item(MenuJeu, "MenuHighlightPlus", QStringLiteral("Mettre plusieurs chiffres en évidence"),
-                           [this] { MenuHighlightPlusClick(); });
-  MenuHighlightPlus->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  MenuNTuples = SousMenu(MenuJeu, "MenuNTuples", QStringLiteral("Rechercher les n-Tuples..."));
-  MenuNtuplesLignes = Item(MenuNTuples, "MenuNtuplesLignes", QStringLiteral("en lignes"), [this] { MenuNtuplesLignesClick(); });
-  MenuNTuplesColonnes =
-      Item(MenuNTuples, "MenuNTuplesColonnes", QStringLiteral("en colonnes"), [this] { MenuNTuplesColonnesClick(); });
-  MenuNTuplesSecteurs =
-      Item(MenuNTuples, "MenuNTuplesSecteurs", QStringLiteral("en secteurs"), [this] { MenuNTuplesSecteursClick(); });
-  MenuJeu->addSeparator();
-  MenuVerifTermine = Item(MenuJeu, "MenuVerifTermine", QStringLiteral("Vérifier fin de partie"), [this] { MenuVerifTermineClick(); });
-
-  MenuReprise = MenuPrincipal(barre, "MenuReprise", QStringLiteral("Points de reprise"));
-  MenuCreerInstantane = Item(MenuReprise, "MenuCreerInstantane", QStringLiteral("Prendre un cliché instantané"),
-                             [this] { MenuCreerInstantaneClick(); });
-  MenuOuvrirInstantane = Item(MenuReprise, "MenuOuvrirInstantane", QStringLiteral("Redémarrer depuis un instantané"),
-                              [this] { MenuOuvrirInstantaneClick(); });
-  MenuSupprInstantane = Item(MenuReprise, "MenuSupprInstantane", QStringLiteral("Supprimer un instantané"),
-                             [this] { MenuSupprInstantaneClick(); });
-
-  MenuAide = MenuPrincipal(barre, "MenuAide", QStringLiteral("Aide"));
-  MenuModeEmploi = Item(MenuAide, "MenuModeEmploi", QStringLiteral("Mode d'emploi"), [this] { MenuModeEmploiClick(); });
-  MenuConfigClavier = Item(MenuAide, "MenuConfigClavier", QStringLiteral("Configurer Clavier"), [this] { MenuConfigClavierClick(); });
-  MenuParametres = Item(MenuAide, "MenuParametres", QStringLiteral("Préférences"), [this] { MenuParametresClick(); });
-  MenuTelecharger = Item(MenuAide, "MenuTelecharger", QStringLiteral("Télécharger des grilles"), [this] { MenuTelechargerClick(); });
-  MenuApropos = Item(MenuAide, "MenuApropos", QStringLiteral("À propos de Quadrillo"), [this] { MenuAproposClick(); });
-
-  // The shortcuts players know from other programs, shown beside their items.
-  const std::pair<QAction*, QKeySequence> raccourcis[] = {
-      {MenuNouveau, QKeySequence(Qt::CTRL | Qt::Key_N)},    {MenuOuvrir, QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {MenuEnregistrer, QKeySequence(Qt::CTRL | Qt::Key_S)}, {MenuQuitter, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-      {MenuColler, QKeySequence(Qt::CTRL | Qt::Key_V)},      {MenuDernModif, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-      {MenuCopier, QKeySequence(Qt::CTRL | Qt::Key_C)},      {MenuModeEmploi, QKeySequence(Qt::Key_F1)},
-  };
-  for (const auto& [action, touches] : raccourcis) action->setShortcut(touches);
+  for (const Ligne& l : LignesDesMenus()) AjouterLigne(*this, l);
 
   // F10 opens the menu bar, as on Windows; Alt with the underlined letter opens its menu.
   auto* f10 = new QAction(this);
@@ -178,7 +172,6 @@ void TForm1::CreerMenus() {
   f10->setShortcut(QKeySequence(Qt::Key_F10));
   addAction(f10);
   connect(f10, &QAction::triggered, this, [this] { menuBar()->setActiveAction(MenuFichier->menuAction()); });
-  SoulignerLettres(barre);
 }
 
 }  // namespace quadrillo

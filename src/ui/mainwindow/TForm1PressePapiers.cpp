@@ -54,6 +54,7 @@ void TForm1::MenuCollerClick() {
   journal_.Vider();
   PoserGrilleLue(partie_, lue.cases);
   partie_.etat.ProblemeModifie = true;
+  ControlerSolutions();
 }
 
 }  // namespace quadrillo

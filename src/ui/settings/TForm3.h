@@ -17,6 +17,7 @@
 #include "settings/MetriquesChiffres.h"
 #include "settings/Reglages.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,10 @@ class TForm3 : public QDialog {
   // True after an OK that changed the window width.
   bool ResizingForm = false;
 
+  // Sizes the grid for the window width T and places both digits, measured
+  // in the font faces n holds, in its cells.
+  static void AppliquerLargeur(Reglages& n, int T);
+
   // The note at the bottom names the folder the guide is really in.
   void SetDossierModeEmploi(const QString& dossier);
   QLabel* Note = nullptr;
@@ -80,6 +85,7 @@ class TForm3 : public QDialog {
     QLineEdit* Edit = nullptr;
     int Reglages::*reglage = nullptr;
     QString nom;  // its caption, for the messages
+    int min = 1;  // the smallest value it takes
   };
   std::vector<ChampImpression> Impression;
 
@@ -103,14 +109,50 @@ class TForm3 : public QDialog {
   std::optional<JeuGrandChiffre> tmpGrand;
 
  private:
+  // --- Controls (TForm3Controles.cpp) ---
+  // Gives each caption its own Alt shortcut.
+  class Raccourcis;
+  // The dialog is built from tables of rows, group by group, in the order
+  // the player reads it (and the captions take their shortcuts).
   void CreerControles();
+  void CreerCouleurs(Raccourcis& raccourci, QBoxLayout* principal);
+  void CreerTailles(Raccourcis& raccourci, QBoxLayout* principal);
+  void CreerPolices(Raccourcis& raccourci, QBoxLayout* gauche);
+  void CreerImpression(Raccourcis& raccourci, QBoxLayout* gauche);
+  void CreerMoniteurs(QBoxLayout* bas);
+  void CreerBoutons(Raccourcis& raccourci, QBoxLayout* principal);
+  // A caption and its field, the label the field's buddy.
+  QLineEdit* Champ(Raccourcis& raccourci, const QString& legende, const char* nom, QLabel** label = nullptr);
+  // --- end of controls ---
+
   // Each preview is a cell of side DimCase, drawn as the cells draw.
   void PreparerMoniteur(ImageQt*& moniteur, QWidget* cadre);
   void DessinerPetits(const JeuPetitsChiffres& j);
   void DessinerGrand(const JeuGrandChiffre& j);
+  // Shows the colour of a stored value in a row, as text and swatch.
+  void MontrerCouleur(LigneCouleur& l, TCouleur c);
+
+  // --- Reading "Ok" (TForm3Lecture.cpp) ---
+  // The fields read as values; nothing where a field holds none.
+  struct Saisie;
+  // A field refused, and the message that says why.
+  struct Refus {
+    QLineEdit* champ;
+    QString message;
+  };
+  Saisie LireChamps() const;
+  // What was typed, in the order of the dialog; the print fields aside.
+  std::optional<Refus> VerifierSaisie(const Saisie& s) const;
+  // A new width decides the cell and both font sets; otherwise the sets
+  // computed while the dialog was open are taken.
+  void RecalculerPolices(Reglages& n, int largeur);
+  std::optional<Refus> VerifierPolices(const Reglages& n) const;
+  // The print fields, each a whole number at least its minimum, and the font.
+  std::optional<Refus> LireImpression(const Saisie& s, Reglages& n) const;
   // Shows the message, puts the focus on the field; always false.
-  bool Refuser(QLineEdit* champ, const QString& message);
+  bool Refuser(const Refus& refus);
   bool LireReglages(Reglages& nouveaux);
+  // --- end of reading ---
 
   Reglages& r_;
   Dialogues& dialogues_;

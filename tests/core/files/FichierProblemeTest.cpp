@@ -138,7 +138,7 @@ TEST(EnregistrerFichier, RelectureDonneLaMemeGrille) {
 }
 
 TEST(OuvrirFichier, ExemplesEcritsALaMain) {
-  const fs::path fixtures = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "files";
+  const fs::path fixtures = fs::path(QUADRILLO_FIXTURES) / "files";
   Banc b;
   b.jeu.partie.etat.NomProbleme = "exemple";
   b.jeu.partie.etat.NomFichierATraiter = TexteDeChemin(fixtures / "exemple.sdq");

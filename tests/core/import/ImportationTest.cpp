@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "import/TIniFetching.h"
 #include "support/DossierTemporaire.h"
 #include "support/FichiersDeTest.h"
@@ -117,7 +121,7 @@ TEST(Importation, PassageEtPage) {
   // error and leaves the text as it was.
   page = "avant";
   EXPECT_TRUE(LirePage(d.chemin, page));
-  fs::resize_file(d.chemin / "p.html", TailleMaxPage + 1);
+  fs::resize_file(d.chemin / "p.html", TailleMaxFichier + 1);
   const ErreurES e = LirePage(d.chemin / "p.html", page);
   EXPECT_EQ(e.code, std::errc::file_too_large);
   EXPECT_FALSE(e.texte.empty());
@@ -139,6 +143,26 @@ TEST(Importation, ChercherSite) {
   EXPECT_FALSE(ChercherSite(table, "<html>Bonjour</html>"));
   EXPECT_THROW(ChercherSite(d.chemin / "absent.ini", "x"), ErreurIni);
 }
+
+#ifndef _WIN32
+// Looked at without being opened: a FIFO would block whoever opens it.
+TEST(Importation, VerifierBibliotheque) {
+  DossierTemporaire d;
+  EcrireOctets(d.chemin / "vraie.so", "ELF");
+  ASSERT_EQ(::mkfifo((d.chemin / "tube.so").c_str(), 0600), 0);
+  fs::create_symlink(d.chemin / "tube.so", d.chemin / "lien.so");
+  fs::create_symlink(d.chemin / "vraie.so", d.chemin / "lienvrai.so");
+  fs::create_directory(d.chemin / "dossier.so");
+  const std::error_code absent = std::make_error_code(std::errc::no_such_file_or_directory);
+  const std::error_code pasOrdinaire = RefusLecture::PasUnFichierOrdinaire;
+  const std::pair<fs::path, std::error_code> cas[] = {
+      {d.chemin / "vraie.so", {}},         {d.chemin / "lienvrai.so", {}},  {d.chemin / "tube.so", pasOrdinaire},
+      {d.chemin / "lien.so", pasOrdinaire}, {"/dev/zero", pasOrdinaire},     {d.chemin / "dossier.so", absent},
+      {d.chemin / "absente.so", absent},
+  };
+  for (const auto& [chemin, attendu] : cas) EXPECT_EQ(VerifierBibliotheque(chemin), attendu) << chemin;
+}
+#endif
 
 }  // namespace
 }  // namespace quadrillo::test

@@ -156,7 +156,8 @@ TEST(Secours, UnePartieInterrompueEstProposeeAuDemarrageSuivant) {
   EXPECT_TRUE(f.dialogues.montres.last().contains(
       QStringLiteral("Une partie n'a pas été enregistrée. Voulez-vous la reprendre ?")));
 
-  // Saved: the copy goes.
+  // Saved (two digits have several solutions: all the same): the copy goes.
+  f.dialogues.AttendreQuestion(QStringLiteral("Vérification du problème"), 0);
   f.dialogues.AttendreEnregistrement(DeChemin(f.documents() / "repris.sdq"));
   f.form->MenuEnregistrerClick();
   f.form->EntretenirSecours();

@@ -3,6 +3,10 @@
 
 #include <QLabel>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "../plugin/Grilles.h"
 #include "files/FormatGrille.h"
 #include "import/Importation.h"
@@ -20,6 +24,7 @@ const QString kTitreOuverture = QStringLiteral("Ouvrir le fichier code source de
 const QString kFiltre = QStringLiteral("Fichiers texte (*.txt);;Pages web (*.html *.htm)");
 constexpr int kOui = 0, kNon = 1, kAnnuler = 2;
 const QRect kGrandChiffre(14, 2, 24, 40);
+const QString kPasOrdinaire = QString::fromStdString(ErreurDe(RefusLecture::PasUnFichierOrdinaire).texte);
 
 #ifdef _WIN32
 const char* const kNomNavigateur = "Rizadirero.exe";
@@ -208,6 +213,27 @@ TEST(ImportFenetre, EchecsSansRienChanger) {
 #ifndef _WIN32
       // Found on the library search path, but not in the program folder.
       {"bibliotheque du systeme", avecTable(sansLib + "libc.so.6\r\n"), {"libc.so.6 : Fichier Library non trouvée"}},
+      // The loader would wait for a writer for good: refused before it is loaded.
+      {"bibliotheque: un tube",
+       [&](FenetreImport& f) {
+         ASSERT_EQ(::mkfifo((f.programme() / "tube.so").c_str(), 0600), 0);
+         avecTable(sansLib + "tube.so\r\n")(f);
+       },
+       {"tube.so : " + kPasOrdinaire}},
+      {"bibliotheque: un lien vers un tube",
+       [&](FenetreImport& f) {
+         ASSERT_EQ(::mkfifo((f.documents() / "tube").c_str(), 0600), 0);
+         fs::create_symlink(f.documents() / "tube", f.programme() / "lien.so");
+         avecTable(sansLib + "lien.so\r\n")(f);
+       },
+       {"lien.so : " + kPasOrdinaire}},
+      {"bibliotheque: un peripherique", avecTable(sansLib + "/dev/zero\r\n"), {"/dev/zero : " + kPasOrdinaire}},
+      {"bibliotheque: un dossier",
+       [&](FenetreImport& f) {
+         fs::create_directory(f.programme() / "dossier.so");
+         avecTable(sansLib + "dossier.so\r\n")(f);
+       },
+       {"dossier.so : Fichier Library non trouvée"}},
 #endif
       {"sans gridLoading, dans le dossier du programme",
        [&](FenetreImport& f) {
@@ -258,6 +284,27 @@ TEST(ImportFenetre, TitreLongAvecBarres) {
   EXPECT_TRUE(nom.starts_with("SudokuNouvelObs-SudokuNoa-.a-.")) << nom;
   EXPECT_TRUE(nom.ends_with(".sdq")) << nom;
   EXPECT_EQ(f.Donnees(), essai::grilleA);
+}
+
+// An imported grid is counted as an entered one; "Corriger la saisie" leaves
+// it unsaved with every cell open to correction, givens included.
+TEST(ImportFenetre, GrilleSansSolutionVerifiee) {
+  const QString kVerification = QStringLiteral("Vérification du problème");
+  for (int bouton : {1, 0}) {
+    SCOPED_TRACE(bouton);
+    FenetreImport f;
+    // A second 3 in the first row.
+    f.dialogues.AttendreOuverture(f.Page("esudoku.html", "value=\"5\"", "value=\"3\""));
+    f.dialogues.AttendreQuestion(kVerification, bouton);
+    if (bouton == 0) f.dialogues.AttendreEnregistrement(f.Fichier("e-sudoku-4521"));
+    f.form->MenuTelecharger->trigger();
+    ASSERT_FALSE(f.dialogues.montres.isEmpty());
+    EXPECT_TRUE(f.dialogues.montres.last().endsWith(QStringLiteral("Ce problème n'a aucune solution : vérifiez les chiffres donnés.")));
+    EXPECT_EQ(f.P().Case(0).GetAfficher(), "3");
+    EXPECT_EQ(f.P().Case(0).GetFixe(), bouton == 0);
+    EXPECT_EQ(f.Existe("e-sudoku-4521.sdq"), bouton == 0);
+    EXPECT_EQ(f.E().ProblemeModifie, bouton != 0);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window's message texts, each written once for every command that
+// shows it.
+
+#include <QString>
+
+namespace quadrillo {
+
+inline const QString messFichierNonTrouve = QStringLiteral("Fichier non trouvé");
+inline const QString messMaxInstantanes = QStringLiteral("Nombre maxi d'instantanés atteint");
+inline const QString messNonEnregistre = QStringLiteral("Le problème n'a pas été enregistré");
+inline const QString messPasDeScanner = QStringLiteral("Page inconnue --> pas de scanner pour ce site");
+inline const QString messLibNonTrouvee = QStringLiteral("Fichier Library non trouvée");
+inline const QString messGridLoadingAbsente = QStringLiteral("gridLoading non trouvée dans le fichier Library");
+inline const QString messGrilleVide = QStringLiteral("La grille est vide : abandon");
+
+}  // namespace quadrillo
