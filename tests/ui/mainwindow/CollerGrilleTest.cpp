@@ -40,22 +40,28 @@ TEST(CollerGrille, UneGrilleEncadreePuisUneGrilleDeCandidats) {
   EXPECT_EQ(p.Case(80).GetAfficher(), "9");
   EXPECT_FALSE(p.Case(0).GetFixe());
 
-  // The grid pasted is being entered: the save question comes first.
+  // The grid pasted is being entered: the save question comes first. Then
+  // the same problem as a candidate grid that marks its givens, after a
+  // byte-order mark.
   f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
   Coller(f,
-         "\xEF\xBB\xBF" "5i 3 149 | . 7i . | . . .\n"
-         ". . . | . . . | . . .\n. . . | . . . | . . .\n. . . | . . . | . . .\n"
-         ". . . | . . . | . . .\n. . . | . . . | . . .\n. . . | . . . | . . .\n"
-         ". . . | . . . | . . .\n"
-         ". . . | . . . | . . 26\n");
+         "\xEF\xBB\xBF" "5i 3i 124 | .  7i .  | .  .  .\n"
+         "6i .  .   | 1i 9i 5i | .  .  .\n"
+         ".  9i 8i  | .  .  .  | .  6i .\n"
+         "8i .  .   | .  6i .  | .  .  3i\n"
+         "4i .  .   | 8i .  3i | .  .  1i\n"
+         "7i .  .   | .  2i .  | .  .  6i\n"
+         ".  6i .   | .  .  .  | 2i 8i .\n"
+         ".  .  .   | 4i 1i 9i | .  .  5i\n"
+         ".  .  .   | .  8i .  | 14 7i 9\n");
   EXPECT_EQ(p.Case(0).GetAfficher(), "5");
   EXPECT_TRUE(p.Case(0).GetFixe());
-  EXPECT_FALSE(p.Case(1).GetFixe());
-  EXPECT_EQ(p.Case(2).GetAfficher(), "149");
-  EXPECT_TRUE(p.Case(4).GetFixe());
-  EXPECT_EQ(p.Case(80).GetAfficher(), "26");
-  EXPECT_EQ(p.Case(9).GetAfficher(), "");
-  EXPECT_EQ(p.etat.CaseActive, 1);  // the cursor never stands on a given
+  EXPECT_EQ(p.Case(2).GetAfficher(), "124");
+  EXPECT_FALSE(p.Case(2).GetFixe());
+  EXPECT_EQ(p.Case(78).GetAfficher(), "14");
+  EXPECT_EQ(p.Case(80).GetAfficher(), "9");
+  EXPECT_FALSE(p.Case(80).GetFixe());
+  EXPECT_EQ(p.etat.CaseActive, 2);  // the cursor never stands on a given
   EXPECT_TRUE(p.etat.ProblemeModifie);
 }
 
