@@ -128,6 +128,49 @@ std::optional<CasesLues> GrilleDeCandidatsLue(const std::vector<std::string_view
   return cases;
 }
 
+std::string_view Rogner(std::string_view s) {
+  while (!s.empty() && EstBlanc(s.front())) s.remove_prefix(1);
+  while (!s.empty() && EstBlanc(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Nine lines of nine fields between commas, semicolons or tabs, as a
+// spreadsheet gives them: an empty field is an empty cell, a field holds one
+// cell of the candidate grid, and a separator may end the line.
+std::optional<CasesLues> ChampsSepares(const std::vector<std::string_view>& lignes) {
+  CasesLues cases{};
+  std::size_t ligne = 0;
+  for (const std::string_view l : lignes) {
+    // A row of empty cells from a spreadsheet is nothing but tabs.
+    if ((EstVierge(l) && l.find('\t') == std::string_view::npos) || EstRegle(l)) continue;
+    const std::size_t premier = l.find_first_of(",;\t");
+    if (premier == std::string_view::npos || ligne == 9) return std::nullopt;
+    const char separateur = l[premier];
+    std::size_t colonne = 0;
+    std::size_t debut = 0;
+    for (;;) {
+      const std::size_t fin = std::min(l.find(separateur, debut), l.size());
+      const std::string_view champ = Rogner(l.substr(debut, fin - debut));
+      if (colonne == 9) {
+        if (!champ.empty() || fin != l.size()) return std::nullopt;
+        break;
+      }
+      if (!champ.empty()) {
+        const auto contenu = CaseDeCandidats(champ);
+        if (!contenu) return std::nullopt;
+        cases[9 * ligne + colonne] = *contenu;
+      }
+      ++colonne;
+      if (fin == l.size()) break;
+      debut = fin + 1;
+    }
+    if (colonne != 9) return std::nullopt;
+    ++ligne;
+  }
+  if (ligne != 9) return std::nullopt;
+  return cases;
+}
+
 // The first unit where a digit stands twice among the cells of one digit.
 bool ChercherDoublon(const Donnees& d, GrilleLue& lue) {
   using Liste = void (*)(int, ListeCases&);
@@ -199,6 +242,7 @@ GrilleLue LireGrilleTexte(std::string_view texte) {
   const std::string propre = Nettoyer(texte);
   const std::vector<std::string_view> lignes = DecouperLignes(propre);
   std::optional<CasesLues> cases = UnCaractereParCase(lignes);
+  if (!cases) cases = ChampsSepares(lignes);
   if (!cases) cases = GrilleDeCandidatsLue(lignes);
   if (!cases) return lue;
   if (std::all_of(cases->begin(), cases->end(), [](const ContenuCase& c) { return c.afficher.empty(); })) {

@@ -55,11 +55,13 @@ struct GrilleLue {
 // empty cell, in any layout (one line, nine lines, digits separated by blanks,
 // commas or semicolons, a boxed grid of "|" "-" "+" rules); or the candidate
 // grid: nine lines of nine cells separated by blanks and "|", a cell being
-// its digits ("149"), a digit then "i" for a given, or an empty-cell mark.
-// A cell of one digit is a value unless marked a given. A byte-order mark is
-// skipped and no-break spaces are blanks; rule lines ("---+---", ".---.")
-// and blank lines are skipped. Refuses a text that is none of these or longer
-// than LongueurMaxGrilleTexte, a digit twice in a unit among the cells of one
+// its digits ("149"), a digit then "i" for a given, or an empty-cell mark;
+// or nine lines of nine such cells between commas, semicolons or tabs, as a
+// spreadsheet gives them, an empty field being an empty cell. A cell of one
+// digit is a value unless marked a given. A byte-order mark is skipped and
+// no-break spaces are blanks; rule lines ("---+---", ".---.") and blank
+// lines are skipped. Refuses a text that is none of these or longer than
+// LongueurMaxGrilleTexte, a digit twice in a unit among the cells of one
 // digit, or a grid without a digit. Never throws.
 GrilleLue LireGrilleTexte(std::string_view texte);
 

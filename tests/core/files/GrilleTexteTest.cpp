@@ -101,6 +101,9 @@ TEST(GrilleTexte, FormesDUnChiffreParCase) {
       {"virgules et espaces", Disposer("0", VirguleEspace, "", ",\n")},
       {"points-virgules", Disposer("0", PointVirgule, "", "\n")},
       {"tabulations", Disposer("0", Tabulation, "", "\n")},
+      {"champs vides entre virgules", Disposer("", Virgule, "", "\n")},
+      {"champs vides et separateur final", Disposer("", PointVirgule, "", ";\r\n")},
+      {"tableur", Disposer("", Tabulation, "", "\n")},
       {"marque d'ordre", "\xEF\xBB\xBF" + ligne},
       {"insecables", "\xEF\xBB\xBF" + Disposer(".", Insecable, "\xC2\xA0---+---+---\n", "\xC2\xA0\r\n")},
   };
@@ -134,6 +137,18 @@ TEST(GrilleTexte, GrillesDeCandidats) {
       "5i 3 . | . 7i . | . . .\n" + std::string(". . . | . . . | . . .\n") + ". . . | . . . | . . .\n" +
       ". . . | . . . | . . .\n. . . | . . . | . . .\n. . . | . . . | . . .\n" +
       ". . . | . . . | . . .\n. . . | . . . | . . .\n" + "_ * 0 | . . . | . . 123456789\n";
+  // The same from a spreadsheet: tabs between cells, an empty cell empty.
+  std::string tableur;
+  for (std::size_t i = 0; i < marquee.size(); ++i) {
+    if (marquee.compare(i, 3, " | ") == 0) {
+      tableur += '\t';
+      i += 2;
+    } else if (marquee[i] == ' ') {
+      tableur += '\t';
+    } else if (marquee[i] != '.') {
+      tableur += marquee[i];
+    }
+  }
   const struct {
     const char* nom;
     std::string texte;
@@ -145,6 +160,8 @@ TEST(GrilleTexte, GrillesDeCandidats) {
       {"donnees marquees", marquee,
        {{0, {"5", "", true}}, {1, {"3", "", false}}, {4, {"7", "", true}}, {72, {}}, {73, {}}, {74, {}},
         {80, {"123456789", "", false}}}},
+      {"tableur", tableur,
+       {{0, {"5", "", true}}, {1, {"3", "", false}}, {2, {}}, {72, {}}, {80, {"123456789", "", false}}}},
       {"insecables", "\xEF\xBB\xBF" + std::string("5\xC2\xA0" "12") + marquee.substr(marquee.find(" .")),
        {{0, {"5", "", false}}, {1, {"12", "", false}}}},
   };
@@ -187,6 +204,7 @@ TEST(GrilleTexte, TextesRefuses) {
       {candidats.substr(0, candidats.size() - fin - 1), ErreurGrilleTexte::PasUneGrille, ""},  // 8 lines
       {candidats + candidats.substr(0, fin + 1), ErreurGrilleTexte::PasUneGrille, ""},          // 10 lines
       {dixCases, ErreurGrilleTexte::PasUneGrille, ""},
+      {"5,3,,,7,,,,,\n" + candidats.substr(fin + 1), ErreurGrilleTexte::PasUneGrille, ""},  // ten fields
       {"12i" + candidats.substr(2), ErreurGrilleTexte::PasUneGrille, ""},  // a given of two digits
       {"10" + candidats.substr(2), ErreurGrilleTexte::PasUneGrille, ""},
       {"1a" + candidats.substr(2), ErreurGrilleTexte::PasUneGrille, ""},
