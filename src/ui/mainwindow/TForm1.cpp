@@ -154,7 +154,7 @@ void TForm1::FormKeyDown(std::uint16_t Key, bool Shift) {
 }
 
 void TForm1::MenuEditionClick() {
-  const ArticlesEdition a = journal_.MenuEditionClick();
+  const ArticlesEdition a = journal_.MenuEditionClick(partie_);
   MenuDernModif->setVisible(a.MenuDernModif.Visible);
   if (a.MenuDernModif.Visible) MenuDernModif->setText(QString::fromStdString(a.MenuDernModif.Caption));
   MenuAnnulToutCase->setVisible(a.MenuAnnulToutCase.Visible);
