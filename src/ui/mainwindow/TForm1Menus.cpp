@@ -122,6 +122,10 @@ void TForm1::CreerMenus() {
   connect(MenuEdition, &QMenu::aboutToShow, this, [this] { MenuEditionClick(); });
   MenuDernModif = Item(MenuEdition, "MenuDernModif", QStringLiteral("Annuler dernière modification"),
                        [this] { MenuDernModifClick(); });
+  // Hidden until an undo leaves something to give back.
+  MenuRetablir = Item(MenuEdition, "MenuRetablir", QStringLiteral("Rétablir"), [this] { MenuRetablirClick(); });
+  MenuRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  MenuRetablir->setVisible(false);
   MenuAnnulToutCase = Item(MenuEdition, "MenuAnnulToutCase", QStringLiteral("Annuler toutes les modifications sur la case"),
                            [this] { MenuAnnulToutCaseClick(); });
   MenuCopier = Item(MenuEdition, "MenuCopier", QStringLiteral("Copier la grille"), [this] { MenuCopierClick(); });
