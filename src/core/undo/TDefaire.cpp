@@ -146,7 +146,8 @@ std::vector<int> JournalDefaire::MenuDernModifClick(Partie& partie) {
   if (entree.TypDefaire < DfrEvident) {
     touchees = DefaireChiffre(partie, entree.TypDefaire, entree.ChiffreDefaire, entree.CaseDefaire);
   } else {
-    ReleverGrille(partie.tabCase, gardee.apres);
+    gardee.apres = std::make_unique<ReleveGrille>();
+    ReleverGrille(partie.tabCase, *gardee.apres);
     // Filling a cell wipes its cursor bar; put it back once all cells are redrawn.
     partie.CaseActive().Set_Cursor(false);
     RestaurerInstantane(partie, entree);
@@ -193,7 +194,7 @@ std::vector<int> JournalDefaire::MenuRetablirClick(Partie& partie) {
     touchees = Rejouer(partie, entree.TypDefaire, entree.ChiffreDefaire, entree.CaseDefaire);
   } else {
     partie.CaseActive().Set_Cursor(false);
-    touchees = RemettreGrille(partie, gardee.apres);
+    touchees = RemettreGrille(partie, *gardee.apres);
     partie.CaseActive().Set_Cursor(true);
     Ajouter(touchees, partie.etat.CaseActive);
   }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,7 @@ class JournalDefaire : public JournalModifs {
   // An entry undone, as "Rétablir" gives it back.
   struct TRetablir {
     TDefaire entree;
-    ReleveGrille apres;  // group entry: the grid as the aid's run left it
+    std::unique_ptr<ReleveGrille> apres;  // group entry: the grid as the aid's run left it
   };
 
   static int Precedent(int slot) { return slot == 0 ? MaxDefaire - 1 : slot - 1; }
