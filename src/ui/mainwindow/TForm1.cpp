@@ -138,8 +138,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
   // before Qt matches Ctrl+Z or Ctrl+Y against the shortcuts.
   if (event->type() == QEvent::ShortcutOverride && MenuRetablir) {
     const auto& touche = *static_cast<QKeyEvent*>(event);
-    if (touche.matches(QKeySequence::Undo) || EstRaccourci(touche, MenuDernModif) || EstRaccourci(touche, MenuRetablir))
-      MenuEditionClick();
+    if (EstRaccourci(touche, MenuDernModif) || EstRaccourci(touche, MenuRetablir)) MenuEditionClick();
   }
   if (event->type() != QEvent::KeyPress || !objet->isWidgetType() || QApplication::activeModalWidget()) return false;
   auto* cible = static_cast<QWidget*>(objet);
