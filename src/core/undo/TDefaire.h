@@ -126,8 +126,8 @@ class JournalDefaire : public JournalModifs {
   std::array<TDefaire, MaxDefaire> ADefaire_{};
   int nbADefaire_ = 0;
   bool EnTrainDeDefaire_ = false;
-  // Newest undone last; an undo only ever fills it, so it never holds more
-  // than the ring did.
+  // Newest undone last. Entries move between the ring and this list and a
+  // new edit empties it, so together they never hold more than MaxDefaire.
   std::vector<TRetablir> ARetablir_;
   // The grid as the last undo or "Rétablir" left it.
   ReleveGrille attendu_{};
