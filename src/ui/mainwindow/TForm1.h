@@ -77,7 +77,7 @@ class TForm1 : public QMainWindow {
   bool EnregistrerFichier(std::string_view commentaire = {});
   void ActiverMenusProbleme(bool actifs);
   // No problem file any more, as after "Nouveau": names, comment, caption,
-  // game menus and snapshot counter; the cells are left to the caller.
+  // game menus, snapshot counter and the journal; the cells are left to the caller.
   void OublierLeProbleme();
   // --- Random problems and the check of an entered one (TForm1Hasard.cpp) ---
   void MenuHasardClick();
@@ -90,6 +90,9 @@ class TForm1 : public QMainWindow {
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
   // --- end of random problems ---
+  // The grid on screen was replaced as a whole: nothing of the game before
+  // can be undone or given back, and the "Edition" items say so at once.
+  void OublierLesModifications();
   // Asks the player for a new problem file name, NomPropose offered when not
   // empty; true when one was chosen: the file-name state, CheminProblemes and
   // the caption then name it. Nothing changes when the dialog is cancelled.
@@ -124,6 +127,7 @@ class TForm1 : public QMainWindow {
   void MenuEditionClick();
   void MenuDernModifClick();
   void MenuAnnulToutCaseClick();
+  void MenuRetablirClick();
   // --- Aids (TForm1Aides.cpp) ---
   void MenuEvidentClick();
   void MenuInfoSequentielClick();
@@ -190,6 +194,7 @@ class TForm1 : public QMainWindow {
           *MenuCorriger = nullptr, *MenuEnregSous = nullptr, *MenuCommentaire = nullptr, *MenuQuitter = nullptr;
   std::array<QAction*, 6> MenuMRU{};
   QAction *MenuDernModif = nullptr, *MenuAnnulToutCase = nullptr, *MenuCopier = nullptr, *MenuColler = nullptr;
+  QAction* MenuRetablir = nullptr;
   QAction *MenuEvident = nullptr, *MenuInfoSequentiel = nullptr, *MenuTVP = nullptr, *MenuHighlightPlus = nullptr,
           *MenuNtuplesLignes = nullptr, *MenuNTuplesColonnes = nullptr, *MenuNTuplesSecteurs = nullptr,
           *MenuVerifTermine = nullptr;

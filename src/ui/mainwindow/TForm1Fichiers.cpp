@@ -88,6 +88,7 @@ bool TForm1::OuvrirFichier() {
     CptSdqi->adjustSize();
   }
   if (r.fichiersRecentsChanges) AfficherMRU();
+  OublierLesModifications();
   return true;
 }
 
@@ -201,13 +202,13 @@ void TForm1::OublierLeProbleme() {
   ActiverMenusProbleme(false);
   CptSdqi->setText(QStringLiteral("0"));
   CptSdqi->adjustSize();
+  OublierLesModifications();
 }
 
 void TForm1::MenuNouveauClick() {
   if (!partie_.CasesCreees() || !QuestionAvantDeQuitter()) return;
   EtatProgramme& e = partie_.etat;
   OublierLeProbleme();
-  journal_.Vider();
   partie_.CaseActive().Set_Cursor(false);
   for (int n = 0; n < 81; ++n) {
     TCase& c = partie_.Case(n);
@@ -294,7 +295,7 @@ std::optional<int> TForm1::Enregistrer() {
     }
     // The journal told how the problem was typed, not how the game went:
     // its entries would take givens back.
-    journal_.Vider();
+    OublierLesModifications();
     AfficherNbInstantanes();
     return 0;
   }
@@ -361,6 +362,8 @@ void TForm1::MenuCorrigerClick() {
   }
   e.ProblemeModifie = false;
   e.NomFichierATraiter = e.NomFichierDeBase;
+  // Back to the givens alone: the game's entries would put its digits back.
+  OublierLesModifications();
   ActiverMenusProbleme(false);
   partie_.CaseActive().Set_Coordonnees(0, 0);
   partie_.CaseActive().Set_Cursor(true);

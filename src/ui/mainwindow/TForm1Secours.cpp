@@ -79,6 +79,7 @@ bool TForm1::DemarrerSecours() {
       return false;
   }
   RestaurerSecours(partie_, *secours);
+  OublierLesModifications();
   const EtatProgramme& e = partie_.etat;
   setWindowTitle(e.NomProbleme.empty() ? QStringLiteral("Quadrillo")
                                        : QString::fromStdString(PrefixeTitre + e.NomProbleme));
