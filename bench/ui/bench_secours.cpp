@@ -4,11 +4,14 @@
 // BM_TicSecours is that wait, the game changed before every tick so that a
 // copy is due each time. BM_EcrireSecours is the safe write itself (made
 // durable, renamed into place) on the same disk, for comparison.
+// BM_ToucheSecours times an arrow key from its press to its handling, with no
+// copy under way (0) and while the copy's write is under way (1).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include "files/Secours.h"
@@ -79,6 +82,31 @@ void BM_TicSecours(benchmark::State& state) {
   state.SetLabel("interface thread, a copy due at each tick");
 }
 BENCHMARK(BM_TicSecours)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_ToucheSecours(benchmark::State& state) {
+  FenetreAvecSecours f;
+  Partie& p = f.form->Modele();
+  const bool pendantLEcriture = state.range(0) != 0;
+  int tour = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.form->AttendreSecours();
+    if (pendantLEcriture) {
+      p.Case(40).SetAfficher(tour % 2 ? "12" : "123");
+      f.form->EntretenirSecours();
+    }
+    ++tour;
+    state.ResumeTiming();
+    const Qt::Key cle = tour % 2 ? Qt::Key_Right : Qt::Key_Left;
+    QKeyEvent appui(QEvent::KeyPress, cle, Qt::NoModifier);
+    QKeyEvent relache(QEvent::KeyRelease, cle, Qt::NoModifier);
+    QApplication::sendEvent(f.form.get(), &appui);
+    QApplication::sendEvent(f.form.get(), &relache);
+  }
+  f.form->AttendreSecours();
+  state.SetLabel(pendantLEcriture ? "a copy being written" : "no copy under way");
+}
+BENCHMARK(BM_ToucheSecours)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_EcrireSecours(benchmark::State& state) {
   FenetreAvecSecours f;
