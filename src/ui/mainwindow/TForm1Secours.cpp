@@ -120,6 +120,9 @@ bool TForm1::ReprendreSecours(const fs::path& copie) {
 
 void TForm1::EntretenirSecours() {
   if (!ecrivainSecours_ || !partie_.CasesCreees()) return;
+  // Closed on purpose, the copy already removed: a tick before the loop ends
+  // must not bring it back.
+  if (!isVisible()) return;
   if (!partie_.etat.ProblemeModifie) {
     ecrivainSecours_->Oublier();
     return;

@@ -39,7 +39,9 @@ TEST(SecoursDisque, UnLienNEstJamaisEcritAuTraversNiSuivi) {
   test::EcrireOctets(dehors, "à moi");
   fs::create_directory(d.chemin / "donnees");
   const fs::path copie = d.chemin / "donnees" / "secours-1.sdqi";
-  fs::create_symlink(dehors, copie);
+  std::error_code ec;
+  fs::create_symlink(dehors, copie, ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here";
 
   EXPECT_EQ(EcrireSecours(copie, "partie").code, RefusLecture::PasUnFichierOrdinaire);
   EXPECT_TRUE(fs::is_symlink(copie));

@@ -222,6 +222,10 @@ TEST(Secours, DeuxProgrammesOuvertsNePartagentPasLeurCopie) {
   f.dialogues.AttendreQuestion(QStringLiteral("Fermeture du problème"), 1);
   premiere->close();
   EXPECT_FALSE(std::filesystem::exists(premiere->FichierSecours()));
+  // Nor does a tick that comes before the program ends write it again.
+  premiere->EntretenirSecours();
+  premiere->AttendreSecours();
+  EXPECT_FALSE(std::filesystem::exists(premiere->FichierSecours()));
 }
 
 }  // namespace
