@@ -81,6 +81,8 @@ bool TForm1::OuvrirFichier() {
   }
   // A file read ends any correction: its next save is a snapshot again.
   partie_.etat.CorrectionDemandee = false;
+  // The game on screen is the file's: no copy of another may outlive it.
+  OublierSecours();
   if (r.activerMenus) ActiverMenusProbleme(true);
   if (r.titre) setWindowTitle(QString::fromStdString(*r.titre));
   if (r.nbInstantanes) {
@@ -99,6 +101,8 @@ bool TForm1::EnregistrerFichier(std::string_view commentaire) {
     services_.dialogues->Message(Texte(r.erreur));
     return false;
   }
+  // Saved: a crash from now on must not offer the game back as unsaved.
+  OublierSecours();
   if (r.activerMenus) ActiverMenusProbleme(true);
   if (r.fichiersRecentsChanges) AfficherMRU();
   return true;
@@ -221,6 +225,7 @@ void TForm1::MenuNouveauClick() {
   partie_.Case(0).Set_Coordonnees(0, 0);
   partie_.Case(0).Set_Cursor(true);
   e.ProblemeModifie = false;
+  OublierSecours();
 }
 
 void TForm1::MenuOuvrirClick() {
@@ -361,6 +366,7 @@ void TForm1::MenuCorrigerClick() {
     c.fonctionAfficher();
   }
   e.ProblemeModifie = false;
+  OublierSecours();
   e.NomFichierATraiter = e.NomFichierDeBase;
   // Back to the givens alone: the game's entries would put its digits back.
   OublierLesModifications();

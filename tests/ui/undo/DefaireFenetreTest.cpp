@@ -138,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](FenetreDefaire& f) {
                           // The copy of a game left by a crash, found by this window's slot.
                           f.form->EntretenirSecours();
+                          f.form->AttendreSecours();
                           ASSERT_TRUE(fs::exists(f.form->FichierSecours()));
                           f.Touche(Qt::Key_Tab);
                           f.Touche(Qt::Key_2);
