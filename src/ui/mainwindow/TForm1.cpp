@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <utility>
+#include <algorithm>
 
 #include "aids/Couleurs.h"
 #include "aids/Verifications.h"
@@ -43,6 +44,13 @@ class FondFenetre : public QWidget {
  private:
   TForm1* form_;
 };
+
+// Whether the key is one of the item's shortcuts.
+bool EstRaccourci(const QKeyEvent& touche, const QAction* article) {
+  const QKeySequence sequence(touche.keyCombination());
+  const QList<QKeySequence> raccourcis = article->shortcuts();
+  return std::find(raccourcis.begin(), raccourcis.end(), sequence) != raccourcis.end();
+}
 
 struct TTempoCase {
   std::string Afficher, Ignorer, Couleur;
@@ -141,12 +149,13 @@ void TForm1::FormCreate() {
 void TForm1::CreerTabloTouches() { quadrillo::CreerTabloTouches(partie_.reglages, tables_); }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* event) {
-  // NOTE: a hidden action's shortcut does not fire, and the undo item is shown
-  // or hidden only when the menu opens: bring it up to date before Qt matches
-  // Ctrl+Z against the shortcuts.
-  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
-      MenuDernModif)
-    MenuEditionClick();
+  // NOTE: a hidden action's shortcut does not fire, and the undo and redo
+  // items are shown or hidden only when the menu opens: bring them up to date
+  // before Qt matches Ctrl+Z or Ctrl+Y against the shortcuts.
+  if (event->type() == QEvent::ShortcutOverride && MenuRetablir) {
+    const auto& touche = *static_cast<QKeyEvent*>(event);
+    if (EstRaccourci(touche, MenuDernModif) || EstRaccourci(touche, MenuRetablir)) MenuEditionClick();
+  }
   if (event->type() != QEvent::KeyPress || !objet->isWidgetType() || QApplication::activeModalWidget()) return false;
   auto* cible = static_cast<QWidget*>(objet);
   if (cible->window() != this) return false;
@@ -180,11 +189,13 @@ void TForm1::FormKeyDown(std::uint16_t Key, bool Shift) {
 }
 
 void TForm1::MenuEditionClick() {
-  const ArticlesEdition a = journal_.MenuEditionClick();
+  const ArticlesEdition a = journal_.MenuEditionClick(partie_);
   MenuDernModif->setVisible(a.MenuDernModif.Visible);
   if (a.MenuDernModif.Visible) MenuDernModif->setText(QString::fromStdString(a.MenuDernModif.Caption));
   MenuAnnulToutCase->setVisible(a.MenuAnnulToutCase.Visible);
   if (a.MenuAnnulToutCase.Visible) MenuAnnulToutCase->setText(QString::fromStdString(a.MenuAnnulToutCase.Caption));
+  MenuRetablir->setVisible(a.MenuRetablir.Visible);
+  if (a.MenuRetablir.Visible) MenuRetablir->setText(QString::fromStdString(a.MenuRetablir.Caption));
 }
 
 void TForm1::MenuDernModifClick() {
@@ -193,6 +204,15 @@ void TForm1::MenuDernModifClick() {
 
 void TForm1::MenuAnnulToutCaseClick() {
   if (partie_.CasesCreees()) journal_.MenuAnnulToutCaseClick(partie_);
+}
+
+void TForm1::MenuRetablirClick() {
+  if (partie_.CasesCreees()) journal_.MenuRetablirClick(partie_);
+}
+
+void TForm1::OublierLesModifications() {
+  journal_.Vider();
+  MenuEditionClick();
 }
 
 void TForm1::AfficherMRU() {

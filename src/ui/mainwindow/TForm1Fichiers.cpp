@@ -81,6 +81,8 @@ bool TForm1::OuvrirFichier() {
   }
   // A file read ends any correction: its next save is a snapshot again.
   partie_.etat.CorrectionDemandee = false;
+  // The game on screen is the file's: no copy of another may outlive it.
+  OublierSecours();
   if (r.activerMenus) ActiverMenusProbleme(true);
   if (r.titre) setWindowTitle(QString::fromStdString(*r.titre));
   if (r.nbInstantanes) {
@@ -88,6 +90,7 @@ bool TForm1::OuvrirFichier() {
     CptSdqi->adjustSize();
   }
   if (r.fichiersRecentsChanges) AfficherMRU();
+  OublierLesModifications();
   return true;
 }
 
@@ -98,6 +101,8 @@ bool TForm1::EnregistrerFichier(std::string_view commentaire) {
     services_.dialogues->Message(Texte(r.erreur));
     return false;
   }
+  // Saved: a crash from now on must not offer the game back as unsaved.
+  OublierSecours();
   if (r.activerMenus) ActiverMenusProbleme(true);
   if (r.fichiersRecentsChanges) AfficherMRU();
   return true;
@@ -201,13 +206,13 @@ void TForm1::OublierLeProbleme() {
   ActiverMenusProbleme(false);
   CptSdqi->setText(QStringLiteral("0"));
   CptSdqi->adjustSize();
+  OublierLesModifications();
 }
 
 void TForm1::MenuNouveauClick() {
   if (!partie_.CasesCreees() || !QuestionAvantDeQuitter()) return;
   EtatProgramme& e = partie_.etat;
   OublierLeProbleme();
-  journal_.Vider();
   partie_.CaseActive().Set_Cursor(false);
   for (int n = 0; n < 81; ++n) {
     TCase& c = partie_.Case(n);
@@ -220,6 +225,7 @@ void TForm1::MenuNouveauClick() {
   partie_.Case(0).Set_Coordonnees(0, 0);
   partie_.Case(0).Set_Cursor(true);
   e.ProblemeModifie = false;
+  OublierSecours();
 }
 
 void TForm1::MenuOuvrirClick() {
@@ -294,7 +300,7 @@ std::optional<int> TForm1::Enregistrer() {
     }
     // The journal told how the problem was typed, not how the game went:
     // its entries would take givens back.
-    journal_.Vider();
+    OublierLesModifications();
     AfficherNbInstantanes();
     return 0;
   }
@@ -360,7 +366,10 @@ void TForm1::MenuCorrigerClick() {
     c.fonctionAfficher();
   }
   e.ProblemeModifie = false;
+  OublierSecours();
   e.NomFichierATraiter = e.NomFichierDeBase;
+  // Back to the givens alone: the game's entries would put its digits back.
+  OublierLesModifications();
   ActiverMenusProbleme(false);
   partie_.CaseActive().Set_Coordonnees(0, 0);
   partie_.CaseActive().Set_Cursor(true);

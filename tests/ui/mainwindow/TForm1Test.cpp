@@ -48,7 +48,7 @@ TEST(TForm1Menus, BarreComplete) {
   EXPECT_EQ(Items(w.MenuImprimer), (QStringList{"MenuImpressionTelQuel:Imprimer le problème tel quel",
                                                 "MenuImpressionOrigine:Imprimer le problème à l'origine",
                                                 "MenuImpressionVierge:Imprimer une grille vierge"}));
-  EXPECT_EQ(Items(w.MenuEdition), (QStringList{"MenuDernModif:Annuler dernière modification",
+  EXPECT_EQ(Items(w.MenuEdition), (QStringList{"MenuDernModif:Annuler dernière modification", "MenuRetablir:Rétablir",
                                                "MenuAnnulToutCase:Annuler toutes les modifications sur la case",
                                                "MenuCopier:Copier la grille"}));
   EXPECT_EQ(Items(w.MenuJeu),
