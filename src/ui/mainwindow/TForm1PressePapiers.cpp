@@ -49,11 +49,12 @@ void TForm1::MenuCollerClick() {
     return;
   }
   if (!QuestionAvantDeQuitter()) return;
-  // A problem being entered, as after "Nouveau"; each cell is set once.
+  // A problem being entered, as after "Nouveau", but each cell set once.
   OublierLeProbleme();
-  journal_.Vider();
   PoserGrilleLue(partie_, lue.cases);
   partie_.etat.ProblemeModifie = true;
+  // The game on screen is the pasted one: no copy of the last may outlive it.
+  OublierSecours();
   ControlerSolutions();
 }
 

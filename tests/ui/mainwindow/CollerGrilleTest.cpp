@@ -86,5 +86,30 @@ TEST(CollerGrille, CopierPuisCollerRendLaMemeGrille) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().left(4), QStringLiteral("53.."));
 }
 
+// The recovery copy of the game left is removed at once; the next one holds
+// the pasted grid.
+TEST(CollerGrille, LaCopieDeSecoursDeLaPartieQuitteeDisparait) {
+  FenetreDeTest f;
+  f.dossierDonnees = f.dossier.chemin / "donnees";
+  f.Creer();
+  f.Montrer();
+  QTest::keyClick(f.form.get(), Qt::Key_9);
+  f.form->EntretenirSecours();
+  f.form->AttendreSecours();
+  const std::filesystem::path copie = f.form->FichierSecours();
+  ASSERT_TRUE(std::filesystem::exists(copie));
+
+  f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
+  Coller(f, "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+  f.form->AttendreSecours();
+  EXPECT_FALSE(std::filesystem::exists(copie));
+  f.form->EntretenirSecours();
+  f.form->AttendreSecours();
+  std::ifstream lu(copie, std::ios::binary);
+  std::string ligne;
+  std::getline(lu, ligne);
+  EXPECT_EQ(ligne.substr(0, 1), "5");
+}
+
 }  // namespace
 }  // namespace quadrillo::test
