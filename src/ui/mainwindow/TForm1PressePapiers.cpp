@@ -19,13 +19,15 @@ namespace {
 const QString TypeGrille = QStringLiteral("application/x-quadrillo-grille");
 
 // What to read, cut past the longest grid text to a length still refused, so
-// that a huge clipboard is never converted whole.
+// that a huge clipboard is never copied again whole.
 std::string TexteAColler() {
   const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
   if (!donnees) return {};
   const auto limite = static_cast<qsizetype>(LongueurMaxGrilleTexte) + 1;
   if (donnees->hasFormat(TypeGrille)) return donnees->data(TypeGrille).left(limite).toStdString();
-  return donnees->text().left(limite).toStdString();
+  // NOTE: on X11, text() asks another program for two encodings in turn (a
+  // millisecond more per paste); "text/plain" alone comes decoded to UTF-8.
+  return donnees->data(QStringLiteral("text/plain")).left(limite).toStdString();
 }
 
 }  // namespace
