@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Coller une grille" in a shown window, from the command to the settled
 // repaint: an 81-character line, a candidate grid, 100 kB texts that are no
-// grid, and (on X11, e.g. under xvfb-run with QT_QPA_PLATFORM=xcb) a line
-// that another program holds on the clipboard. With --pic-memoire=ligne or
+// grid, and (on X11, e.g. under xvfb-run with QT_QPA_PLATFORM=xcb) a line or
+// 100 kB that another program holds on the clipboard. With --pic-memoire=ligne or
 // --pic-memoire=lignes it pastes 100 MB once instead, on one line (digits
 // between blanks) or in lines of 81, and prints the peak memory.
 
