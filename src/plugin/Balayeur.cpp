@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Balayeur.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define GLANEUR_SSE2 1
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define GLANEUR_AVX2 1
+#endif
+#endif
+
+namespace glaneur {
+
+namespace {
+
+// The markers still missing, as the block filters want them: a start is worth
+// a comparison only where its first, middle and last bytes all fit one marker,
+// so that a flood of a marker's first bytes, or of markup that shares its
+// beginning ("<td class=" against "class=\"gridHeader\""), costs no more than
+// any other text.
+struct Motifs {
+    std::size_t nombre = 0;
+    std::size_t plusLong = 0;
+    char premier[balayageMax] = {};
+    char milieu[balayageMax] = {};
+    char dernier[balayageMax] = {};
+    std::size_t decalageMilieu[balayageMax] = {};
+    std::size_t decalage[balayageMax] = {};
+};
+
+#if defined(GLANEUR_SSE2)
+constexpr std::size_t tailleBloc = 64;
+
+// Each block filter returns the first 64-byte block from i (i < fin) where
+// some start fits a marker's three bytes, or fin. The middle byte is only read
+// in blocks whose first and last bytes already fit, which ordinary text seldom
+// gives. MasqueSse2 then gives marker a's possible starts in the block at p,
+// one bit per start.
+
+std::uint64_t MasqueSse2(const char* p, const Motifs& m, std::size_t a)
+{
+    std::uint64_t masque = 0;
+    for (std::size_t u = 0; u < tailleBloc; u += 16) {
+        const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + u));
+        const __m128i milieu = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + u + m.decalageMilieu[a]));
+        const __m128i fin16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + u + m.decalage[a]));
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(debut, _mm_set1_epi8(m.premier[a])),
+                                        _mm_cmpeq_epi8(milieu, _mm_set1_epi8(m.milieu[a]))),
+                          _mm_cmpeq_epi8(fin16, _mm_set1_epi8(m.dernier[a])))));
+        masque |= static_cast<std::uint64_t>(bits) << u;
+    }
+    return masque;
+}
+
+std::size_t SauterSse2(const char* p, std::size_t i, std::size_t fin, const Motifs& m)
+{
+    __m128i premiers[balayageMax];
+    __m128i derniers[balayageMax];
+    for (std::size_t a = 0; a < m.nombre; ++a) {
+        premiers[a] = _mm_set1_epi8(m.premier[a]);
+        derniers[a] = _mm_set1_epi8(m.dernier[a]);
+    }
+    for (; i < fin; i += tailleBloc) {
+        __m128i tous = _mm_setzero_si128();
+        for (std::size_t u = 0; u < tailleBloc; u += 16) {
+            const char* q = p + i + u;
+            const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            __m128i egal = _mm_setzero_si128();
+            for (std::size_t a = 0; a < m.nombre; ++a) {
+                if (a == 0 || m.premier[a] != m.premier[a - 1])
+                    egal = _mm_cmpeq_epi8(debut, premiers[a]);
+                const __m128i fin16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + m.decalage[a]));
+                tous = _mm_or_si128(tous, _mm_and_si128(egal, _mm_cmpeq_epi8(fin16, derniers[a])));
+            }
+        }
+        if (_mm_movemask_epi8(tous) != 0)
+            for (std::size_t a = 0; a < m.nombre; ++a)
+                if (MasqueSse2(p + i, m, a) != 0)
+                    return i;
+    }
+    return fin;
+}
+#endif
+
+#if defined(GLANEUR_AVX2)
+[[gnu::target("avx2")]] inline __m256i Charger(const char* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+[[gnu::target("avx2")]] std::size_t SauterAvx2(const char* p, std::size_t i, std::size_t fin, const Motifs& m)
+{
+    __m256i premiers[balayageMax];
+    __m256i milieux[balayageMax];
+    __m256i derniers[balayageMax];
+    for (std::size_t a = 0; a < m.nombre; ++a) {
+        premiers[a] = _mm256_set1_epi8(m.premier[a]);
+        milieux[a] = _mm256_set1_epi8(m.milieu[a]);
+        derniers[a] = _mm256_set1_epi8(m.dernier[a]);
+    }
+    for (; i < fin; i += tailleBloc) {
+        const __m256i debut0 = Charger(p + i);
+        const __m256i debut1 = Charger(p + i + 32);
+        __m256i tous = _mm256_setzero_si256();
+        __m256i egal0 = _mm256_setzero_si256();
+        __m256i egal1 = _mm256_setzero_si256();
+        for (std::size_t a = 0; a < m.nombre; ++a) {
+            // The markers come sorted by first byte: one comparison for each.
+            if (a == 0 || m.premier[a] != m.premier[a - 1]) {
+                egal0 = _mm256_cmpeq_epi8(debut0, premiers[a]);
+                egal1 = _mm256_cmpeq_epi8(debut1, premiers[a]);
+            }
+            const std::size_t d = i + m.decalage[a];
+            tous = _mm256_or_si256(tous, _mm256_or_si256(_mm256_and_si256(egal0, _mm256_cmpeq_epi8(Charger(p + d), derniers[a])),
+                                                         _mm256_and_si256(egal1, _mm256_cmpeq_epi8(Charger(p + d + 32), derniers[a]))));
+        }
+        if (_mm256_testz_si256(tous, tous))
+            continue;
+        for (std::size_t a = 0; a < m.nombre; ++a) {
+            const std::size_t d = i + m.decalage[a];
+            const std::size_t c = i + m.decalageMilieu[a];
+            const __m256i trois0 = _mm256_and_si256(
+                _mm256_and_si256(_mm256_cmpeq_epi8(debut0, premiers[a]), _mm256_cmpeq_epi8(Charger(p + d), derniers[a])),
+                _mm256_cmpeq_epi8(Charger(p + c), milieux[a]));
+            const __m256i trois1 = _mm256_and_si256(
+                _mm256_and_si256(_mm256_cmpeq_epi8(debut1, premiers[a]), _mm256_cmpeq_epi8(Charger(p + d + 32), derniers[a])),
+                _mm256_cmpeq_epi8(Charger(p + c + 32), milieux[a]));
+            const __m256i les2 = _mm256_or_si256(trois0, trois1);
+            if (!_mm256_testz_si256(les2, les2))
+                return i;
+        }
+    }
+    return fin;
+}
+
+bool AvecAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#endif
+
+class Passe {
+public:
+    Passe(std::string_view texte, std::span<const std::string_view> marqueurs, std::span<std::int32_t> trouve)
+        : p_(texte.data()), n_(texte.size()), marqueurs_(marqueurs), trouve_(trouve),
+          restants_((1u << marqueurs.size()) - 1)
+    {
+        std::fill_n(trouve_.begin(), marqueurs_.size(), 0);
+    }
+
+    std::int32_t Depuis(std::size_t i)
+    {
+#if defined(GLANEUR_SSE2)
+        i = Blocs(i);
+        if (Fini())
+            return trouve_[0];
+#endif
+        for (; i < n_; ++i) {
+            std::uint32_t candidats = 0;
+            for (std::uint32_t r = restants_; r != 0; r &= r - 1) {
+                const int j = std::countr_zero(r);
+                if (marqueurs_[static_cast<std::size_t>(j)].front() == p_[i])
+                    candidats |= 1u << j;
+            }
+            if (candidats != 0 && Essayer(i, candidats))
+                break;
+        }
+        return trouve_[0];
+    }
+
+private:
+    bool Fini() const { return (restants_ & 1u) == 0; }
+
+    // Tries the still missing markers of `candidats` at 0-based start i; true
+    // once the first marker is found.
+    bool Essayer(std::size_t i, std::uint32_t candidats)
+    {
+        for (candidats &= restants_; candidats != 0; candidats &= candidats - 1) {
+            const int j = std::countr_zero(candidats);
+            const std::string_view m = marqueurs_[static_cast<std::size_t>(j)];
+            if (m.size() <= n_ - i && std::memcmp(p_ + i, m.data(), m.size()) == 0) {
+                trouve_[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(i) + 1;
+                restants_ &= ~(1u << j);
+                if (j == 0)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+#if defined(GLANEUR_SSE2)
+    // Whole blocks while the bytes last; returns where the rest begins.
+    std::size_t Blocs(std::size_t i)
+    {
+        while (!Fini()) {
+            Motifs m;
+            std::uint32_t bits[balayageMax];
+            int ordre[balayageMax];
+            int combien = 0;
+            for (std::uint32_t r = restants_; r != 0; r &= r - 1)
+                ordre[combien++] = std::countr_zero(r);
+            // Markers with the same first byte side by side, for the filters.
+            std::stable_sort(ordre, ordre + combien, [this](int x, int y) {
+                return marqueurs_[static_cast<std::size_t>(x)].front() < marqueurs_[static_cast<std::size_t>(y)].front();
+            });
+            for (int o = 0; o < combien; ++o) {
+                const int j = ordre[o];
+                const std::string_view marqueur = marqueurs_[static_cast<std::size_t>(j)];
+                m.premier[m.nombre] = marqueur.front();
+                m.milieu[m.nombre] = marqueur[marqueur.size() / 2];
+                m.decalageMilieu[m.nombre] = marqueur.size() / 2;
+                m.dernier[m.nombre] = marqueur.back();
+                m.decalage[m.nombre] = marqueur.size() - 1;
+                m.plusLong = std::max(m.plusLong, marqueur.size());
+                bits[m.nombre++] = 1u << j;
+            }
+            // A block reads up to 64 + plusLong - 1 bytes from its start.
+            if (n_ < tailleBloc + m.plusLong - 1 || i > n_ - (tailleBloc + m.plusLong - 1))
+                return i;
+            const std::size_t fin = i + (n_ - (tailleBloc + m.plusLong - 1) - i) / tailleBloc * tailleBloc + tailleBloc;
+            const std::uint32_t avant = restants_;
+            while (restants_ == avant) {
+                i = Sauter(i, fin, m);
+                if (i == fin)
+                    return i;
+                std::uint64_t parMotif[balayageMax];
+                std::uint64_t tous = 0;
+                for (std::size_t a = 0; a < m.nombre; ++a) {
+                    parMotif[a] = MasqueSse2(p_ + i, m, a);
+                    tous |= parMotif[a];
+                }
+                for (; tous != 0; tous &= tous - 1) {
+                    const int b = std::countr_zero(tous);
+                    std::uint32_t candidats = 0;
+                    for (std::size_t a = 0; a < m.nombre; ++a)
+                        if ((parMotif[a] >> b) & 1u)
+                            candidats |= bits[a];
+                    if (Essayer(i + static_cast<std::size_t>(b), candidats))
+                        return i;
+                }
+                i += tailleBloc;
+            }
+        }
+        return i;
+    }
+
+    std::size_t Sauter(std::size_t i, std::size_t fin, const Motifs& m) const
+    {
+#if defined(GLANEUR_AVX2)
+        if (AvecAvx2())
+            return SauterAvx2(p_, i, fin, m);
+#endif
+        return SauterSse2(p_, i, fin, m);
+    }
+#endif
+
+    const char* p_;
+    std::size_t n_;
+    std::span<const std::string_view> marqueurs_;
+    std::span<std::int32_t> trouve_;
+    std::uint32_t restants_;
+};
+
+}  // namespace
+
+std::int32_t Balayer(std::string_view texte, std::int32_t debut, std::span<const std::string_view> marqueurs,
+                     std::span<std::int32_t> trouve)
+{
+    const auto i = static_cast<std::size_t>(debut) - 1;
+    if (marqueurs.size() == 1 && marqueurs.front().size() == 1) {
+        // One byte alone: the C library's own pass.
+        const void* t = i < texte.size() ? std::memchr(texte.data() + i, marqueurs.front().front(), texte.size() - i)
+                                         : nullptr;
+        trouve[0] = t == nullptr ? 0 : static_cast<std::int32_t>(static_cast<const char*>(t) - texte.data()) + 1;
+        return trouve[0];
+    }
+    return Passe(texte, marqueurs, trouve).Depuis(i);
+}
+
+}  // namespace glaneur
