@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
@@ -89,49 +90,65 @@ std::size_t SauterSse2(const char* p, std::size_t i, std::size_t fin, const Moti
 #endif
 
 #if defined(GLANEUR_AVX2)
+// The filters below are written for a fixed number of markers, so that the
+// loop over them unrolls and their constants stay in registers.
+template <typename Filtre>
+std::size_t ParNombre(std::size_t nombre, Filtre filtre)
+{
+    switch (nombre) {
+    case 1: return filtre(std::integral_constant<std::size_t, 1>{});
+    case 2: return filtre(std::integral_constant<std::size_t, 2>{});
+    case 3: return filtre(std::integral_constant<std::size_t, 3>{});
+    case 4: return filtre(std::integral_constant<std::size_t, 4>{});
+    case 5: return filtre(std::integral_constant<std::size_t, 5>{});
+    case 6: return filtre(std::integral_constant<std::size_t, 6>{});
+    case 7: return filtre(std::integral_constant<std::size_t, 7>{});
+    default: return filtre(std::integral_constant<std::size_t, balayageMax>{});
+    }
+}
+
 [[gnu::target("avx2")]] inline __m256i Charger(const char* p)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
+// The three bytes of marker a at the 32 starts from q.
+[[gnu::target("avx2")]] inline __m256i Trois(const char* q, const Motifs& m, std::size_t a)
+{
+    return _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpeq_epi8(Charger(q), _mm256_set1_epi8(m.premier[a])),
+                         _mm256_cmpeq_epi8(Charger(q + m.decalage[a]), _mm256_set1_epi8(m.dernier[a]))),
+        _mm256_cmpeq_epi8(Charger(q + m.decalageMilieu[a]), _mm256_set1_epi8(m.milieu[a])));
+}
+
+template <std::size_t N>
 [[gnu::target("avx2")]] std::size_t SauterAvx2(const char* p, std::size_t i, std::size_t fin, const Motifs& m)
 {
-    __m256i premiers[balayageMax];
-    __m256i milieux[balayageMax];
-    __m256i derniers[balayageMax];
-    for (std::size_t a = 0; a < m.nombre; ++a) {
+    __m256i premiers[N];
+    __m256i derniers[N];
+    std::size_t decalages[N];
+    for (std::size_t a = 0; a < N; ++a) {
         premiers[a] = _mm256_set1_epi8(m.premier[a]);
-        milieux[a] = _mm256_set1_epi8(m.milieu[a]);
         derniers[a] = _mm256_set1_epi8(m.dernier[a]);
+        decalages[a] = m.decalage[a];
     }
     for (; i < fin; i += tailleBloc) {
         const __m256i debut0 = Charger(p + i);
         const __m256i debut1 = Charger(p + i + 32);
         __m256i tous = _mm256_setzero_si256();
-        __m256i egal0 = _mm256_setzero_si256();
-        __m256i egal1 = _mm256_setzero_si256();
-        for (std::size_t a = 0; a < m.nombre; ++a) {
-            // The markers come sorted by first byte: one comparison for each.
-            if (a == 0 || m.premier[a] != m.premier[a - 1]) {
-                egal0 = _mm256_cmpeq_epi8(debut0, premiers[a]);
-                egal1 = _mm256_cmpeq_epi8(debut1, premiers[a]);
-            }
-            const std::size_t d = i + m.decalage[a];
-            tous = _mm256_or_si256(tous, _mm256_or_si256(_mm256_and_si256(egal0, _mm256_cmpeq_epi8(Charger(p + d), derniers[a])),
-                                                         _mm256_and_si256(egal1, _mm256_cmpeq_epi8(Charger(p + d + 32), derniers[a]))));
+#pragma GCC unroll 8
+        for (std::size_t a = 0; a < N; ++a) {
+            const char* q = p + i + decalages[a];
+            tous = _mm256_or_si256(
+                tous, _mm256_or_si256(
+                          _mm256_and_si256(_mm256_cmpeq_epi8(debut0, premiers[a]), _mm256_cmpeq_epi8(Charger(q), derniers[a])),
+                          _mm256_and_si256(_mm256_cmpeq_epi8(debut1, premiers[a]),
+                                           _mm256_cmpeq_epi8(Charger(q + 32), derniers[a]))));
         }
         if (_mm256_testz_si256(tous, tous))
             continue;
-        for (std::size_t a = 0; a < m.nombre; ++a) {
-            const std::size_t d = i + m.decalage[a];
-            const std::size_t c = i + m.decalageMilieu[a];
-            const __m256i trois0 = _mm256_and_si256(
-                _mm256_and_si256(_mm256_cmpeq_epi8(debut0, premiers[a]), _mm256_cmpeq_epi8(Charger(p + d), derniers[a])),
-                _mm256_cmpeq_epi8(Charger(p + c), milieux[a]));
-            const __m256i trois1 = _mm256_and_si256(
-                _mm256_and_si256(_mm256_cmpeq_epi8(debut1, premiers[a]), _mm256_cmpeq_epi8(Charger(p + d + 32), derniers[a])),
-                _mm256_cmpeq_epi8(Charger(p + c + 32), milieux[a]));
-            const __m256i les2 = _mm256_or_si256(trois0, trois1);
+        for (std::size_t a = 0; a < N; ++a) {
+            const __m256i les2 = _mm256_or_si256(Trois(p + i, m, a), Trois(p + i + 32, m, a));
             if (!_mm256_testz_si256(les2, les2))
                 return i;
         }
@@ -139,10 +156,51 @@ std::size_t SauterSse2(const char* p, std::size_t i, std::size_t fin, const Moti
     return fin;
 }
 
-bool AvecAvx2()
+// With mask registers a marker costs two comparisons per block, and the
+// middle byte is read only for the markers whose two bytes fit.
+template <std::size_t N>
+[[gnu::target("avx512bw")]] std::size_t SauterAvx512(const char* p, std::size_t i, std::size_t fin, const Motifs& m)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2;
+    __m512i premiers[N];
+    __m512i milieux[N];
+    __m512i derniers[N];
+    std::size_t decalages[N];
+    std::size_t decalagesMilieu[N];
+    for (std::size_t a = 0; a < N; ++a) {
+        premiers[a] = _mm512_set1_epi8(m.premier[a]);
+        milieux[a] = _mm512_set1_epi8(m.milieu[a]);
+        derniers[a] = _mm512_set1_epi8(m.dernier[a]);
+        decalages[a] = m.decalage[a];
+        decalagesMilieu[a] = m.decalageMilieu[a];
+    }
+    for (; i < fin; i += tailleBloc) {
+        const __m512i debut = _mm512_loadu_si512(p + i);
+        __mmask64 bords[N];
+        __mmask64 tous = 0;
+#pragma GCC unroll 8
+        for (std::size_t a = 0; a < N; ++a) {
+            bords[a] = _mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(debut, premiers[a]),
+                                                   _mm512_loadu_si512(p + i + decalages[a]), derniers[a]);
+            tous |= bords[a];
+        }
+        if (tous == 0)
+            continue;
+        for (std::size_t a = 0; a < N; ++a)
+            if (bords[a] != 0
+                && _mm512_mask_cmpeq_epi8_mask(bords[a], _mm512_loadu_si512(p + i + decalagesMilieu[a]), milieux[a]) != 0)
+                return i;
+    }
+    return fin;
+}
+
+enum class Jeu { Sse2, Avx2, Avx512 };
+
+Jeu JeuDuProcesseur()
+{
+    static const Jeu jeu = __builtin_cpu_supports("avx512bw") ? Jeu::Avx512
+                           : __builtin_cpu_supports("avx2")   ? Jeu::Avx2
+                                                              : Jeu::Sse2;
+    return jeu;
 }
 #endif
 
@@ -254,8 +312,14 @@ private:
     std::size_t Sauter(std::size_t i, std::size_t fin, const Motifs& m) const
     {
 #if defined(GLANEUR_AVX2)
-        if (AvecAvx2())
-            return SauterAvx2(p_, i, fin, m);
+        switch (JeuDuProcesseur()) {
+        case Jeu::Avx512:
+            return ParNombre(m.nombre, [&](auto n) { return SauterAvx512<decltype(n)::value>(p_, i, fin, m); });
+        case Jeu::Avx2:
+            return ParNombre(m.nombre, [&](auto n) { return SauterAvx2<decltype(n)::value>(p_, i, fin, m); });
+        case Jeu::Sse2:
+            break;
+        }
 #endif
         return SauterSse2(p_, i, fin, m);
     }
