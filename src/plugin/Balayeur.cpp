@@ -193,21 +193,13 @@ template <std::size_t N>
     return fin;
 }
 
-enum class Jeu { Sse2, Avx2, Avx512 };
-
-Jeu JeuDuProcesseur()
-{
-    static const Jeu jeu = __builtin_cpu_supports("avx512bw") ? Jeu::Avx512
-                           : __builtin_cpu_supports("avx2")   ? Jeu::Avx2
-                                                              : Jeu::Sse2;
-    return jeu;
-}
 #endif
 
 class Passe {
 public:
-    Passe(std::string_view texte, std::span<const std::string_view> marqueurs, std::span<std::int32_t> trouve)
-        : p_(texte.data()), n_(texte.size()), marqueurs_(marqueurs), trouve_(trouve),
+    Passe(JeuInstructions jeu, std::string_view texte, std::span<const std::string_view> marqueurs,
+          std::span<std::int32_t> trouve)
+        : jeu_(jeu), p_(texte.data()), n_(texte.size()), marqueurs_(marqueurs), trouve_(trouve),
           restants_((1u << marqueurs.size()) - 1)
     {
         std::fill_n(trouve_.begin(), marqueurs_.size(), 0);
@@ -216,9 +208,11 @@ public:
     std::int32_t Depuis(std::size_t i)
     {
 #if defined(GLANEUR_SSE2)
-        i = Blocs(i);
-        if (Fini())
-            return trouve_[0];
+        if (jeu_ != JeuInstructions::Ordinaire) {
+            i = Blocs(i);
+            if (Fini())
+                return trouve_[0];
+        }
 #endif
         for (; i < n_; ++i) {
             std::uint32_t candidats = 0;
@@ -236,8 +230,9 @@ public:
 private:
     bool Fini() const { return (restants_ & 1u) == 0; }
 
-    // Tries the still missing markers of `candidats` at 0-based start i; true
-    // once the first marker is found.
+    // Tries the still missing markers of `candidats` at 0-based start i, all
+    // of them (another may start where the first one does); true once the
+    // first marker is found.
     bool Essayer(std::size_t i, std::uint32_t candidats)
     {
         for (candidats &= restants_; candidats != 0; candidats &= candidats - 1) {
@@ -246,11 +241,9 @@ private:
             if (m.size() <= n_ - i && std::memcmp(p_ + i, m.data(), m.size()) == 0) {
                 trouve_[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(i) + 1;
                 restants_ &= ~(1u << j);
-                if (j == 0)
-                    return true;
             }
         }
-        return false;
+        return Fini();
     }
 
 #if defined(GLANEUR_SSE2)
@@ -312,19 +305,16 @@ private:
     std::size_t Sauter(std::size_t i, std::size_t fin, const Motifs& m) const
     {
 #if defined(GLANEUR_AVX2)
-        switch (JeuDuProcesseur()) {
-        case Jeu::Avx512:
+        if (jeu_ == JeuInstructions::Avx512)
             return ParNombre(m.nombre, [&](auto n) { return SauterAvx512<decltype(n)::value>(p_, i, fin, m); });
-        case Jeu::Avx2:
+        if (jeu_ == JeuInstructions::Avx2)
             return ParNombre(m.nombre, [&](auto n) { return SauterAvx2<decltype(n)::value>(p_, i, fin, m); });
-        case Jeu::Sse2:
-            break;
-        }
 #endif
         return SauterSse2(p_, i, fin, m);
     }
 #endif
 
+    JeuInstructions jeu_;
     const char* p_;
     std::size_t n_;
     std::span<const std::string_view> marqueurs_;
@@ -334,8 +324,38 @@ private:
 
 }  // namespace
 
+bool JeuDisponible(JeuInstructions jeu)
+{
+    switch (jeu) {
+    case JeuInstructions::Ordinaire:
+        return true;
+#if defined(GLANEUR_SSE2)
+    case JeuInstructions::Sse2:
+        return true;
+#endif
+#if defined(GLANEUR_AVX2)
+    case JeuInstructions::Avx2:
+        return __builtin_cpu_supports("avx2");
+    case JeuInstructions::Avx512:
+        return __builtin_cpu_supports("avx512bw");
+#endif
+    default:
+        return false;
+    }
+}
+
 std::int32_t Balayer(std::string_view texte, std::int32_t debut, std::span<const std::string_view> marqueurs,
                      std::span<std::int32_t> trouve)
+{
+    static const JeuInstructions meilleur = JeuDisponible(JeuInstructions::Avx512) ? JeuInstructions::Avx512
+                                            : JeuDisponible(JeuInstructions::Avx2) ? JeuInstructions::Avx2
+                                            : JeuDisponible(JeuInstructions::Sse2) ? JeuInstructions::Sse2
+                                                                                   : JeuInstructions::Ordinaire;
+    return BalayerAvec(meilleur, texte, debut, marqueurs, trouve);
+}
+
+std::int32_t BalayerAvec(JeuInstructions jeu, std::string_view texte, std::int32_t debut,
+                         std::span<const std::string_view> marqueurs, std::span<std::int32_t> trouve)
 {
     const auto i = static_cast<std::size_t>(debut) - 1;
     if (marqueurs.size() == 1 && marqueurs.front().size() == 1) {
@@ -345,7 +365,7 @@ std::int32_t Balayer(std::string_view texte, std::int32_t debut, std::span<const
         trouve[0] = t == nullptr ? 0 : static_cast<std::int32_t>(static_cast<const char*>(t) - texte.data()) + 1;
         return trouve[0];
     }
-    return Passe(texte, marqueurs, trouve).Depuis(i);
+    return Passe(jeu, texte, marqueurs, trouve).Depuis(i);
 }
 
 }  // namespace glaneur
