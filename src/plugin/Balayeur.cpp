@@ -314,7 +314,7 @@ private:
     }
 #endif
 
-    JeuInstructions jeu_;
+    [[maybe_unused]] JeuInstructions jeu_;  // unread where there is no block filter
     const char* p_;
     std::size_t n_;
     std::span<const std::string_view> marqueurs_;
