@@ -59,39 +59,13 @@ std::uint64_t MasqueSse2(const char* p, const Motifs& m, std::size_t a)
     return masque;
 }
 
-std::size_t SauterSse2(const char* p, std::size_t i, std::size_t fin, const Motifs& m)
-{
-    __m128i premiers[balayageMax];
-    __m128i derniers[balayageMax];
-    for (std::size_t a = 0; a < m.nombre; ++a) {
-        premiers[a] = _mm_set1_epi8(m.premier[a]);
-        derniers[a] = _mm_set1_epi8(m.dernier[a]);
-    }
-    for (; i < fin; i += tailleBloc) {
-        __m128i tous = _mm_setzero_si128();
-        for (std::size_t u = 0; u < tailleBloc; u += 16) {
-            const char* q = p + i + u;
-            const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-            __m128i egal = _mm_setzero_si128();
-            for (std::size_t a = 0; a < m.nombre; ++a) {
-                if (a == 0 || m.premier[a] != m.premier[a - 1])
-                    egal = _mm_cmpeq_epi8(debut, premiers[a]);
-                const __m128i fin16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + m.decalage[a]));
-                tous = _mm_or_si128(tous, _mm_and_si128(egal, _mm_cmpeq_epi8(fin16, derniers[a])));
-            }
-        }
-        if (_mm_movemask_epi8(tous) != 0)
-            for (std::size_t a = 0; a < m.nombre; ++a)
-                if (MasqueSse2(p + i, m, a) != 0)
-                    return i;
-    }
-    return fin;
-}
-#endif
-
-#if defined(GLANEUR_AVX2)
 // The filters below are written for a fixed number of markers, so that the
 // loop over them unrolls and their constants stay in registers.
+#if defined(__GNUC__) || defined(__clang__)
+#define GLANEUR_DEROULER _Pragma("GCC unroll 8")
+#else
+#define GLANEUR_DEROULER
+#endif
 template <typename Filtre>
 std::size_t ParNombre(std::size_t nombre, Filtre filtre)
 {
@@ -107,6 +81,38 @@ std::size_t ParNombre(std::size_t nombre, Filtre filtre)
     }
 }
 
+template <std::size_t N>
+std::size_t SauterSse2(const char* p, std::size_t i, std::size_t fin, const Motifs& m)
+{
+    __m128i premiers[N];
+    __m128i derniers[N];
+    std::size_t decalages[N];
+    for (std::size_t a = 0; a < N; ++a) {
+        premiers[a] = _mm_set1_epi8(m.premier[a]);
+        derniers[a] = _mm_set1_epi8(m.dernier[a]);
+        decalages[a] = m.decalage[a];
+    }
+    for (; i < fin; i += tailleBloc) {
+        __m128i tous = _mm_setzero_si128();
+        for (std::size_t u = 0; u < tailleBloc; u += 16) {
+            const char* q = p + i + u;
+            const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            GLANEUR_DEROULER
+            for (std::size_t a = 0; a < N; ++a) {
+                const __m128i fin16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + decalages[a]));
+                tous = _mm_or_si128(tous, _mm_and_si128(_mm_cmpeq_epi8(debut, premiers[a]), _mm_cmpeq_epi8(fin16, derniers[a])));
+            }
+        }
+        if (_mm_movemask_epi8(tous) != 0)
+            for (std::size_t a = 0; a < N; ++a)
+                if (MasqueSse2(p + i, m, a) != 0)
+                    return i;
+    }
+    return fin;
+}
+#endif
+
+#if defined(GLANEUR_AVX2)
 [[gnu::target("avx2")]] inline __m256i Charger(const char* p)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
@@ -136,7 +142,7 @@ template <std::size_t N>
         const __m256i debut0 = Charger(p + i);
         const __m256i debut1 = Charger(p + i + 32);
         __m256i tous = _mm256_setzero_si256();
-#pragma GCC unroll 8
+GLANEUR_DEROULER
         for (std::size_t a = 0; a < N; ++a) {
             const char* q = p + i + decalages[a];
             tous = _mm256_or_si256(
@@ -177,7 +183,7 @@ template <std::size_t N>
         const __m512i debut = _mm512_loadu_si512(p + i);
         __mmask64 bords[N];
         __mmask64 tous = 0;
-#pragma GCC unroll 8
+GLANEUR_DEROULER
         for (std::size_t a = 0; a < N; ++a) {
             bords[a] = _mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(debut, premiers[a]),
                                                    _mm512_loadu_si512(p + i + decalages[a]), derniers[a]);
@@ -218,7 +224,8 @@ public:
             std::uint32_t candidats = 0;
             for (std::uint32_t r = restants_; r != 0; r &= r - 1) {
                 const int j = std::countr_zero(r);
-                if (marqueurs_[static_cast<std::size_t>(j)].front() == p_[i])
+                const std::string_view m = marqueurs_[static_cast<std::size_t>(j)];
+                if (m.front() == p_[i] && m.size() <= n_ - i && m.back() == p_[i + m.size() - 1])
                     candidats |= 1u << j;
             }
             if (candidats != 0 && Essayer(i, candidats))
@@ -310,7 +317,7 @@ private:
         if (jeu_ == JeuInstructions::Avx2)
             return ParNombre(m.nombre, [&](auto n) { return SauterAvx2<decltype(n)::value>(p_, i, fin, m); });
 #endif
-        return SauterSse2(p_, i, fin, m);
+        return ParNombre(m.nombre, [&](auto n) { return SauterSse2<decltype(n)::value>(p_, i, fin, m); });
     }
 #endif
 
