@@ -10,6 +10,7 @@
 
 #include "dialogs/DialoguesQt.h"
 #include "dialogs/TraductionsQt.h"
+#include "mainwindow/MarqueAffichage.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/TForm1.h"
 #ifdef Q_OS_WIN
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
   services.argumentsBruts = quadrillo::ArgumentsBruts(argc, argv);
 
   quadrillo::TForm1 Form1(services);
+  quadrillo::MarquerPremierAffichage(Form1);
   Form1.show();
   return app.exec();
 }
