@@ -11,13 +11,23 @@ namespace quadrillo {
 ImageQt::ImageQt(QWidget* panneau, int numero, int x, int y, int cote) : QWidget(panneau) {
   setObjectName(QStringLiteral("MyImage_%1").arg(numero));
   setGeometry(x, y, cote, cote);
-  const qreal ratio = panneau ? panneau->devicePixelRatioF() : 1.0;
-  image_ = QImage(QSize(cote, cote) * ratio, QImage::Format_RGB32);
-  image_.setDevicePixelRatio(ratio);
-  image_.fill(Qt::white);
+  Dimensionner(cote);
   setAttribute(Qt::WA_OpaquePaintEvent);
   PreparerAccessibilite(numero);
   show();
+}
+
+void ImageQt::Dimensionner(int cote) {
+  const qreal ratio = parentWidget() ? parentWidget()->devicePixelRatioF() : 1.0;
+  image_ = QImage(QSize(cote, cote) * ratio, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  image_.fill(Qt::white);
+}
+
+void ImageQt::Placer(int x, int y, int cote) {
+  const bool nouveauCote = cote != width() || cote != height();
+  setGeometry(x, y, cote, cote);
+  if (nouveauCote) Dimensionner(cote);
 }
 
 QColor ImageQt::VersQColor(TCouleur c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }

@@ -23,6 +23,9 @@ class ImageQt : public QWidget, public ImageCase {
   using GestionClic = std::function<void(QWidget* image, int x, int y)>;
 
   ImageQt(QWidget* panneau, int numero, int x, int y, int cote);
+  // Moves the image to (x, y) in its panel with a side of cote; a new side
+  // gives a white picture, which the cell redraws.
+  void Placer(int x, int y, int cote);
 
   void Remplir(TCouleur couleur) override;
   void Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) override;
@@ -46,6 +49,7 @@ class ImageQt : public QWidget, public ImageCase {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void Dimensionner(int cote);
   void PreparerAccessibilite(int numero);
   void AnnoncerFocus();
   bool active_ = false;

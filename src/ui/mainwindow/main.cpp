@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QStandardPaths>
 #include <memory>
 
 #include "dialogs/DialoguesQt.h"
 #include "dialogs/TraductionsQt.h"
+#include "mainwindow/IconeProgramme.h"
 #include "mainwindow/MarqueAffichage.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/TForm1.h"
@@ -22,10 +22,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quadrillo"));
-  QIcon icone;
-  for (int taille : {16, 24, 32, 48, 64, 128, 256})
-    icone.addFile(QStringLiteral(":/icones/quadrillo-%1.png").arg(taille), QSize(taille, taille));
-  QApplication::setWindowIcon(icone);
+  QApplication::setWindowIcon(quadrillo::IconeProgramme());
   quadrillo::ChargerTraductionsQt(app);
 
   quadrillo::DialoguesQt dialogues;
