@@ -18,11 +18,22 @@ ImageQt::ImageQt(QWidget* panneau, int numero, int x, int y, int cote) : QWidget
 }
 
 void ImageQt::Dimensionner(int cote) {
-  const qreal ratio = parentWidget() ? parentWidget()->devicePixelRatioF() : 1.0;
-  image_ = QImage(QSize(cote, cote) * ratio, QImage::Format_RGB32);
-  image_.setDevicePixelRatio(ratio);
-  image_.fill(Qt::white);
+  cote_ = cote;
+  image_ = QImage();
+  fond_ = Qt::white;
 }
+
+QImage& ImageQt::Dessin() const {
+  if (image_.isNull()) {
+    const qreal ratio = parentWidget() ? parentWidget()->devicePixelRatioF() : 1.0;
+    image_ = QImage(QSize(cote_, cote_) * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(fond_);
+  }
+  return image_;
+}
+
+const QImage& ImageQt::Image() const { return Dessin(); }
 
 void ImageQt::Placer(int x, int y, int cote) {
   const bool nouveauCote = cote != width() || cote != height();
@@ -35,7 +46,8 @@ QColor ImageQt::VersQColor(TCouleur c) { return QColor(c & 0xFF, (c >> 8) & 0xFF
 int ImageQt::PixelsDePoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 void ImageQt::Remplir(TCouleur couleur) {
-  image_.fill(VersQColor(couleur));
+  fond_ = VersQColor(couleur);
+  if (!image_.isNull()) image_.fill(fond_);
   update();
 }
 
@@ -66,7 +78,7 @@ void ImageQt::Texte(int x, int y, char caractere, const Police& police, TCouleur
 void ImageQt::Textes(std::span<const Glyphe> glyphes, const Police& police) {
   if (glyphes.empty()) return;
   const PoliceQt& f = PoliceDe(police);
-  QPainter p(&image_);
+  QPainter p(&Dessin());
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(f.font);
   for (const Glyphe& g : glyphes) {
@@ -86,7 +98,7 @@ void ImageQt::Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) {
   const int dx = (x1 > x0) - (x1 < x0);
   const int dy = (y1 > y0) - (y1 < y0);
   if (dx == 0 && dy == 0) return;
-  QPainter p(&image_);
+  QPainter p(&Dessin());
   p.setPen(QPen(VersQColor(couleur), 1));
   p.drawLine(x0, y0, x1 - dx, y1 - dy);
   update();
@@ -94,7 +106,10 @@ void ImageQt::Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) {
 
 void ImageQt::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(QPoint(0, 0), image_);
+  if (image_.isNull())
+    p.fillRect(rect(), fond_);
+  else
+    p.drawImage(QPoint(0, 0), image_);
 }
 
 void ImageQt::mousePressEvent(QMouseEvent* event) {

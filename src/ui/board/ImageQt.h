@@ -38,7 +38,7 @@ class ImageQt : public QWidget, public ImageCase {
   bool Active() const { return active_; }
 
   void SurClic(GestionClic gestion) { clic_ = std::move(gestion); }
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const;
 
   static QColor VersQColor(TCouleur c);
   // The pixel size of a font given in points, as on a 96-dpi screen.
@@ -50,6 +50,9 @@ class ImageQt : public QWidget, public ImageCase {
 
  private:
   void Dimensionner(int cote);
+  // The picture to draw on, made at the first drawing: until then the image
+  // is one colour and costs no memory (most cells of a new grid).
+  QImage& Dessin() const;
   void PreparerAccessibilite(int numero);
   void AnnoncerFocus();
   bool active_ = false;
@@ -62,7 +65,9 @@ class ImageQt : public QWidget, public ImageCase {
   };
   const PoliceQt& PoliceDe(const Police& police);
 
-  QImage image_;
+  mutable QImage image_;
+  QColor fond_ = Qt::white;
+  int cote_ = 0;
   GestionClic clic_;
   std::vector<PoliceQt> polices_;
 };

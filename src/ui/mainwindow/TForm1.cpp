@@ -276,10 +276,10 @@ void TForm1::FormPaint(QPainter& p) {
       demarrageFini_ = true;
     });
   }
-  if (partie_.reglages.AfficherlettresChiffres)
-    procAfficherLettresChiffres(p);
-  else
-    procEffacerLettresChiffres(p);
+  // NOTE: Qt paints the background under every paint: the blanks that erase
+  // the letters (procEffacerLettresChiffres) would only paint it over itself,
+  // and their font costs the first paint a font search.
+  if (partie_.reglages.AfficherlettresChiffres) procAfficherLettresChiffres(p);
 }
 
 namespace {

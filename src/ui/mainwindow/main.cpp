@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <memory>
+#ifdef QUADRILLO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
 
 #include "dialogs/DialoguesQt.h"
 #include "dialogs/TraductionsQt.h"
@@ -20,11 +25,20 @@
 #endif
 
 int main(int argc, char* argv[]) {
+#ifdef QUADRILLO_FONTCONFIG
+  // The font configuration takes a good part of the start (its files parsed,
+  // its caches read): load it on a thread while the application connects to
+  // the display. Qt's own FcInit then finds it loaded.
+  std::thread polices([] { FcInit(); });
+#endif
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quadrillo"));
   QApplication::setWindowIcon(quadrillo::IconeProgramme());
   quadrillo::ChargerTraductionsQt(app);
 
+#ifdef QUADRILLO_FONTCONFIG
+  polices.join();
+#endif
   quadrillo::DialoguesQt dialogues;
 #ifdef Q_OS_WIN
   quadrillo::MagasinRegistre magasin;
