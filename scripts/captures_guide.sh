@@ -148,6 +148,8 @@ demarrer
 attendre '^Quadrillo$' >/dev/null
 photo_dialogue '^Quadrillo$' premier-demarrage.png
 xdotool key Return
+# The wizard opens by itself after the message; Escape leaves it, changing nothing.
+if attendre '^Configuration du clavier$' 20 >/dev/null; then xdotool key Escape; pause; fi
 arreter
 # As the wizard would leave them for a French keyboard: 4 and 6 of the main
 # row on their own keys (the defaults bind them to no key).
@@ -230,10 +232,10 @@ arreter
 # 5. Import, on a problem not modified: the page-source file dialog.
 demarrer
 fenetre_facultative 1 3 - '^Ouvrir le fichier code source de la page$' import.png
-# The keyboard wizard last: its window closes only by its close box.
+# The keyboard wizard last.
 menu 1 1
-if attendre '^Form4$' 20 >/dev/null; then
-  photo_dialogue '^Form4$' clavier.png
+if attendre '^Configuration du clavier$' 20 >/dev/null; then
+  photo_dialogue '^Configuration du clavier$' clavier.png
 else
   echo "  (clavier.png: no keyboard wizard yet, skipped)"
 fi

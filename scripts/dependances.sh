@@ -47,5 +47,5 @@ else
 fi
 
 echo "Installing: ${manquants[*]}"
-"${en_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${en_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${manquants[@]}"
+"${en_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 update -q
+"${en_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "${manquants[@]}"

@@ -187,11 +187,11 @@ if [ "${QUADRILLO_ESSAI_APT:-0}" = 1 ]; then
   else
     echo "-- apt-get install ./$(basename "$paquet"), then remove"
     cp "$paquet" /tmp/ && paquet_tmp="/tmp/$(basename "$paquet")"
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$paquet_tmp" >"$brouillon/apt.txt" 2>&1 ||
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -q "$paquet_tmp" >"$brouillon/apt.txt" 2>&1 ||
       { cat "$brouillon/apt.txt" >&2; echec "apt-get install $paquet_tmp"; }
     fichiers="$(dpkg -L quadrillo)"
     demarrer /usr/games/quadrillo
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y -q quadrillo >"$brouillon/apt.txt" 2>&1 ||
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove -y -q quadrillo >"$brouillon/apt.txt" 2>&1 ||
       { cat "$brouillon/apt.txt" >&2; echec "apt-get remove quadrillo"; }
     rm -f "$paquet_tmp"
     while IFS= read -r f; do

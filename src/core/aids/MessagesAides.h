@@ -7,6 +7,7 @@ namespace quadrillo {
 
 inline constexpr const char* messTermine = "Jeu terminé, c'est gagné !";
 inline constexpr const char* messSequentiels = "Il reste des cases solubles séquentiellement";
+inline constexpr const char* messAucunSequentiel = "Aucune case n'est soluble séquentiellement.";
 inline constexpr const char* messNonTermine = "Le problème n'est pas terminé";
 inline constexpr const char* messPasLaSolution = "Ce n'est pas la bonne solution";
 inline constexpr const char* messDoublons = "Il y a des doublons dans les lignes, les secteurs ou les colonnes";

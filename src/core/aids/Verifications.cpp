@@ -70,8 +70,7 @@ std::optional<std::string> CntlAvantEnregistrement(const Partie& partie) {
 }
 
 std::optional<std::string> InfoSequentiel(const Partie& partie) {
-  if (RechercherSiYaDesSequentiels(partie)) return messSequentiels;
-  return std::nullopt;
+  return RechercherSiYaDesSequentiels(partie) ? messSequentiels : messAucunSequentiel;
 }
 
 std::string MessageVerifTermine(std::int32_t resultat) {

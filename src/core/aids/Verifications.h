@@ -35,7 +35,8 @@ bool CntlPasDoublonsChiffres(const Partie& partie);
 // per cell first, then no duplicates. The message that stops the save, or nothing.
 std::optional<std::string> CntlAvantEnregistrement(const Partie& partie);
 
-// "Cases solubles séquentiellement ?": messSequentiels or nothing, whatever VerifSequentiels says.
+// "Cases solubles séquentiellement ?": messSequentiels or messAucunSequentiel, whatever
+// VerifSequentiels says; never nothing, so the command always answers.
 std::optional<std::string> InfoSequentiel(const Partie& partie);
 
 // "Vérifier fin de partie": the text for VerifierTermine's answer.

@@ -195,6 +195,16 @@ class CategorieRefus : public std::error_category {
     }
     return "?";
   }
+  // So that a caller may still test a refusal against the standard conditions.
+  std::error_condition default_error_condition(int code) const noexcept override {
+    switch (static_cast<RefusLecture>(code)) {
+      case RefusLecture::PasUnFichierOrdinaire:
+        return std::errc::invalid_argument;
+      case RefusLecture::TropVolumineux:
+        return std::errc::file_too_large;
+    }
+    return {code, *this};
+  }
 };
 
 // Opens for reading only what can be read whole: a regular file of a sane

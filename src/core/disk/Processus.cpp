@@ -12,6 +12,8 @@
 #else
 #include <cerrno>
 #include <csignal>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 #endif
 
@@ -30,6 +32,8 @@ bool ProcessusVivant(std::uint32_t numero) {
   return vivant;
 }
 
+bool CopieDuProgrammeVivante(std::uint32_t numero) { return ProcessusVivant(numero); }
+
 #else
 
 std::uint32_t NumeroDeProcessus() { return static_cast<std::uint32_t>(getpid()); }
@@ -37,6 +41,28 @@ std::uint32_t NumeroDeProcessus() { return static_cast<std::uint32_t>(getpid());
 bool ProcessusVivant(std::uint32_t numero) {
   if (numero == 0 || numero > static_cast<std::uint32_t>(INT32_MAX)) return false;
   return kill(static_cast<pid_t>(numero), 0) == 0 || errno != ESRCH;
+}
+
+namespace {
+
+// The executable's name as the kernel keeps it (its first 15 bytes); empty
+// when it cannot be read.
+std::string NomDuProgramme(const std::string& processus) {
+  std::ifstream in("/proc/" + processus + "/comm");
+  std::string nom;
+  std::getline(in, nom);
+  return nom;
+}
+
+}  // namespace
+
+bool CopieDuProgrammeVivante(std::uint32_t numero) {
+  if (!ProcessusVivant(numero)) return false;
+  static const std::string moi = NomDuProgramme("self");
+  if (moi.empty()) return true;  // no /proc here: nothing more can be told
+  const std::string nom = NomDuProgramme(std::to_string(numero));
+  // A process that ended meanwhile leaves no name: it is no copy either.
+  return nom == moi || (nom.empty() && ProcessusVivant(numero));
 }
 
 #endif

@@ -14,4 +14,9 @@ std::uint32_t NumeroDeProcessus();
 // look at (another user's) counts as running.
 bool ProcessusVivant(std::uint32_t numero);
 
+// Whether that process runs and is a copy of this program, told by its
+// executable's name where the system shows it (Linux); elsewhere, or when
+// it cannot be told, any running process counts as one.
+bool CopieDuProgrammeVivante(std::uint32_t numero);
+
 }  // namespace quadrillo

@@ -2,8 +2,11 @@
 #pragma once
 // A lock between running programs: a lock file created exclusively beside
 // the file it guards. It holds the number of the process that took it, so a
-// lock left by a program that ended (killed, or a crash) is taken over. No
-// operation throws.
+// lock left by a program that ended (killed, or a crash) is taken over. A
+// lock is a copy's only when it is a regular file naming a running copy of
+// this program, dated neither too long ago nor in the future: anything else
+// under its name (a link, a folder left empty, a process that is not ours)
+// is taken over at once. No operation throws.
 
 #include <chrono>
 #include <filesystem>
@@ -18,24 +21,38 @@ class VerrouFichier {
   VerrouFichier(const VerrouFichier&) = delete;
   VerrouFichier& operator=(const VerrouFichier&) = delete;
 
-  // Waits at most attente for the program holding it. A lock whose program
-  // has ended, or older than PerimeApres (no write takes that long), is
-  // removed first. False when the time ran out or the folder refuses it.
+  // Waits at most attente for the copy holding it; a stale lock is removed
+  // first. False when the time ran out (Occupe() then says so) or at once
+  // when the folder refuses it.
   bool Prendre(std::chrono::milliseconds attente = std::chrono::seconds(5));
   // Removes the lock file, when it is still ours.
   void Rendre();
   bool Tenu() const { return tenu_; }
+  // After a failed Prendre: whether a running copy kept it, rather than the
+  // folder refusing it.
+  bool Occupe() const { return occupe_; }
 
   static constexpr std::chrono::seconds PerimeApres{60};
 
  private:
-  bool Creer();
-  bool Perime(std::string& contenu) const;
-  void RetirerPerime(const std::string& contenu);
+  enum class Creation { Faite, Existe, Refusee };
+  // What stands under the lock's name, as Prendre judged it.
+  struct Constat {
+    bool absent = false;
+    bool perime = false;
+    bool ordinaire = false;  // a regular file: contenu is what it held
+    bool dossier = false;
+    std::string contenu;
+  };
+
+  Creation Creer();
+  Constat Examiner() const;
+  bool RetirerPerime(const Constat& vu);
 
   std::filesystem::path chemin_;
   std::string contenu_;  // process number and a tag of this holder
   bool tenu_ = false;
+  bool occupe_ = false;
 };
 
 }  // namespace quadrillo

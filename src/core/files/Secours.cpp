@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Secours.h"
 
+#include <charconv>
+
 #include "files/FichierProbleme.h"
 #include "program/TextesFichiers.h"
 
@@ -11,13 +13,47 @@ namespace {
 constexpr std::string_view ChampBase = "base=";
 constexpr std::string_view ChampFichier = "fichier=";
 constexpr std::string_view ChampCorrection = "correction=";
-constexpr std::string_view ChampCommentaire = "commentaire:";
+constexpr std::string_view ChampCommentaire = "commentaire=";
 
 bool SurUneLigne(const std::string& s) { return s.find_first_of("\r\n") == std::string::npos; }
 
-std::optional<std::string_view> Champ(std::string_view ligne, std::string_view nom) {
-  if (ligne.substr(0, nom.size()) != nom) return std::nullopt;
-  return ligne.substr(nom.size());
+// Reads the text line by line from the front. Every line of a copy ends with
+// CR LF: a lone CR or LF is damage, as is a last line without its end.
+class Lecteur {
+ public:
+  explicit Lecteur(std::string_view texte) : texte_(texte) {}
+
+  std::optional<std::string_view> Ligne() {
+    const std::size_t fin = texte_.find_first_of("\r\n", pos_);
+    if (fin == std::string_view::npos || texte_.substr(fin, 2) != FinDeLigne) return std::nullopt;
+    const std::string_view ligne = texte_.substr(pos_, fin - pos_);
+    pos_ = fin + 2;
+    return ligne;
+  }
+  std::optional<std::string_view> Champ(std::string_view nom) {
+    const auto ligne = Ligne();
+    if (!ligne || ligne->substr(0, nom.size()) != nom) return std::nullopt;
+    return ligne->substr(nom.size());
+  }
+  std::optional<std::string_view> Octets(std::size_t n) {
+    if (texte_.size() - pos_ < n) return std::nullopt;
+    const std::string_view octets = texte_.substr(pos_, n);
+    pos_ += n;
+    return octets;
+  }
+  std::string_view Reste() const { return texte_.substr(pos_); }
+
+ private:
+  std::string_view texte_;
+  std::size_t pos_ = 0;
+};
+
+std::optional<std::size_t> Longueur(std::string_view chiffres) {
+  std::size_t n = 0;
+  const char* fin = chiffres.data() + chiffres.size();
+  const auto [p, ec] = std::from_chars(chiffres.data(), fin, n);
+  if (chiffres.empty() || ec != std::errc() || p != fin) return std::nullopt;
+  return n;
 }
 
 }  // namespace
@@ -31,29 +67,35 @@ std::string TexteDeSecours(const Partie& partie) {
   s += std::string(ChampBase) + (noms ? e.NomFichierDeBase : "") + FinDeLigne;
   s += std::string(ChampFichier) + (noms ? e.NomFichierATraiter : "") + FinDeLigne;
   s += std::string(ChampCorrection) + (e.CorrectionDemandee ? "1" : "0") + FinDeLigne;
-  s += std::string(ChampCommentaire) + FinDeLigne;
+  s += std::string(ChampCommentaire) + std::to_string(e.MemoireMemo.size()) + FinDeLigne;
   s += e.MemoireMemo;
+  s += FinSecours;
+  s += FinDeLigne;
   return s;
 }
 
 std::optional<Secours> LireSecours(std::string_view texte) {
-  const auto lignes = DecouperLignes(texte);
-  if (lignes.size() < 86 || lignes[81] != EnteteSecours) return std::nullopt;
+  Lecteur lecteur(texte);
   Secours s;
-  for (std::size_t n = 0; n < 81; ++n) s.cases[n] = LireLigneCase(lignes[n]);
-  const auto base = Champ(lignes[82], ChampBase);
-  const auto fichier = Champ(lignes[83], ChampFichier);
-  const auto correction = Champ(lignes[84], ChampCorrection);
-  if (!base || !fichier || !correction || (*correction != "0" && *correction != "1") ||
-      lignes[85] != ChampCommentaire)
+  for (auto& contenu : s.cases) {
+    const auto ligne = lecteur.Ligne();
+    if (!ligne) return std::nullopt;
+    contenu = LireLigneCase(*ligne);
+  }
+  if (lecteur.Ligne() != EnteteSecours) return std::nullopt;
+  const auto base = lecteur.Champ(ChampBase);
+  const auto fichier = lecteur.Champ(ChampFichier);
+  const auto correction = lecteur.Champ(ChampCorrection);
+  const auto longueur = lecteur.Champ(ChampCommentaire);
+  if (!base || !fichier || !correction || (*correction != "0" && *correction != "1") || !longueur)
     return std::nullopt;
+  const auto n = Longueur(*longueur);
+  const auto commentaire = n ? lecteur.Octets(*n) : std::nullopt;
+  if (!commentaire || lecteur.Ligne() != FinSecours || !lecteur.Reste().empty()) return std::nullopt;
   s.NomFichierDeBase = *base;
   s.NomFichierATraiter = *fichier;
   s.CorrectionDemandee = *correction == "1";
-  for (std::size_t k = 86; k < lignes.size(); ++k) {
-    s.MemoireMemo += lignes[k];
-    s.MemoireMemo += FinDeLigne;
-  }
+  s.MemoireMemo = *commentaire;
   return s;
 }
 

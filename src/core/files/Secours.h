@@ -4,7 +4,8 @@
 // so that a crash or a power cut costs a few seconds of play at most. It is a
 // snapshot's 81 cell lines, then a line "[Quadrillo secours]" and what the
 // grid belongs to: the problem's file names, whether a correction was under
-// way, and the comment in memory.
+// way, and the comment in memory, given with its length in bytes. A last line
+// "[Fin du secours]" closes it, so that a copy cut short anywhere is seen.
 
 #include <array>
 #include <optional>
@@ -17,6 +18,7 @@
 namespace quadrillo {
 
 inline constexpr std::string_view EnteteSecours = "[Quadrillo secours]";
+inline constexpr std::string_view FinSecours = "[Fin du secours]";
 
 struct Secours {
   std::array<ContenuCase, 81> cases{};
@@ -31,8 +33,11 @@ struct Secours {
 // comes back as a new problem rather than under a wrong name.
 std::string TexteDeSecours(const Partie& partie);
 
-// The copy read back; nothing for a text that is not a whole copy (missing
-// lines, no header, an unknown field), which the caller sets aside.
+// The copy read back; nothing for a text that is not a whole copy, which the
+// caller sets aside: missing lines, no header, an unknown field, a line break
+// other than CR LF, a comment of another length, no end line or bytes after
+// it. Copies written before the length and the end line are refused too: a
+// whole one cannot be told from one cut inside its comment.
 std::optional<Secours> LireSecours(std::string_view texte);
 
 // Puts the copy back: the cells redrawn, the names and the comment, the

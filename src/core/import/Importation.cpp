@@ -75,17 +75,7 @@ bool EstAnnulation(std::string_view ligne) {
   return ligne == MotAnnulation;
 }
 
-ErreurES LirePage(const fs::path& page, std::string& octets) {
-  std::error_code ec;
-  const auto taille = fs::file_size(page, ec);
-  if (!ec && taille > TailleMaxPage) return ErreurDe(std::make_error_code(std::errc::file_too_large));
-  std::string lus;
-  if (ErreurES e = LireFichierEntier(page, lus)) return e;
-  // The file may have grown between the two looks.
-  if (lus.size() > TailleMaxPage) return ErreurDe(std::make_error_code(std::errc::file_too_large));
-  octets = std::move(lus);
-  return {};
-}
+ErreurES LirePage(const fs::path& page, std::string& octets) { return LireFichierEntier(page, octets); }
 
 std::optional<Site> ChercherSite(const fs::path& table, std::string_view page) {
   TIniFetching lecteur(table, 3, {"signature", "titre", "lib"});

@@ -21,10 +21,6 @@ inline constexpr const char* NomTableDesSites = "quadrillo.ini";
 inline constexpr const char* NomFichierPassage = "StockeSource.ini";
 inline constexpr const char* MotAnnulation = "Annulation";
 
-// A page larger than this is refused before it is read: no saved grid page
-// comes near it, and the plug-in counts positions in 32 bits.
-inline constexpr std::uintmax_t TailleMaxPage = 64ull * 1024 * 1024;
-
 // Writes the hand-over file whole and safely: one line, the page's path.
 ErreurES EcrirePassage(const std::filesystem::path& fichier, const std::string& cheminPage);
 
@@ -35,7 +31,8 @@ ErreurES PremiereLignePassage(const std::filesystem::path& fichier, std::string&
 // Whether the hand-over line says the page was not obtained.
 bool EstAnnulation(std::string_view ligne);
 
-// Every byte of the page; a file over TailleMaxPage, a folder or a file that
+// Every byte of the page; a file over TailleMaxFichier (no saved grid page comes
+// near it, and the plug-in counts positions in 32 bits), a folder or a file that
 // cannot be read gives the system's error and leaves octets untouched.
 ErreurES LirePage(const std::filesystem::path& page, std::string& octets);
 

@@ -54,12 +54,43 @@ std::string Remplacer(std::string texte, std::string_view avant, std::string_vie
 // Shift, Ctrl and Alt (AltGr included) and Caps Lock arrive on their own
 // before the key they change; a key the platform gives no code has none to
 // learn. None of them is a key the player means to teach.
-bool PasUneTouche(std::uint16_t k) { return k == 0 || k == 16 || k == 17 || k == 18 || k == 20; }
+// Escape leaves the wizard: learnt, it would stop the key it replaced.
+bool PasUneTouche(std::uint16_t k) {
+  return k == 0 || k == 16 || k == 17 || k == 18 || k == 20 || k == ToucheEchap;
+}
+
+}  // namespace
+
+std::string messToucheDejaPrise(int entree) {
+  // The prompt less "Veuillez taper " names the action; the last one says "le touche".
+  std::string action(TabloInvites[static_cast<size_t>(entree)].substr(15));
+  if (action.rfind("le ", 0) == 0) action.replace(0, 2, "la");
+  return "Cette touche est déjà celle de " + action + " : veuillez en taper une autre";
+}
+
+void AssistantClavier::ReleverTouches(const Reglages& r) {
+  Reglages copie = r;
+  for (int i = 0; i < NbInvites; ++i) Actuelles[static_cast<size_t>(i)] = ReglageDeLEntree(copie, i);
+}
+
+namespace {
+
+// The entry, other than the one asked, that already holds the key k.
+int EntreeDeLaTouche(const AssistantClavier& a, std::uint16_t k) {
+  for (int i = 0; i < a.ToucheActive; ++i)
+    if (a.CCTouches[static_cast<size_t>(i)] == k) return i;
+  if (!a.PresencePave)
+    for (int i = FirstPave; i <= LastTouche; ++i)
+      if (a.Actuelles[static_cast<size_t>(i)] == k) return i;
+  return -1;
+}
 
 }  // namespace
 
 void AssistantClavier::FormActivate() {
   AppelPave = true;
+  ToucheActive = 0;
+  DeuxiemeFois = false;
   Invite = messQuestionPave;
   Echo = "?";
 }
@@ -85,6 +116,7 @@ std::string AssistantClavier::FormKeyDown(std::uint16_t Key) {
   if (!DeuxiemeFois) {
     // With Num Lock off the keypad's 0 sends Insert.
     if (ToucheActive == FirstPave && Key == ToucheInser) return std::string(messPaveNonNumerique);
+    if (const int prise = EntreeDeLaTouche(*this, Key); prise >= 0) return messToucheDejaPrise(prise);
     ToucheProvisoire = Key;
     DeuxiemeFois = true;
     Affiche = Remplacer(Affiche, " taper", " retaper");

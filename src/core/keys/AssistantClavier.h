@@ -27,7 +27,12 @@ inline constexpr std::string_view messConfigTerminee = "Merci, c'est Terminé : 
 inline constexpr std::string_view messPaveNonNumerique = "Le pavé n'est pas en numérique : appuyez sur Ver Num";
 inline constexpr std::string_view messFrappesDifferentes = "Erreur : les deux frappes ne sont pas identiques";
 
+// A key already given to another action: the message names that action
+// ("la touche 1 (clavier normal)").
+std::string messToucheDejaPrise(int entree);
+
 // Key codes the wizard reads for themselves.
+inline constexpr std::uint16_t ToucheEchap = 27;  // leaves the wizard, never learnt
 inline constexpr std::uint16_t ToucheO = 79;
 inline constexpr std::uint16_t ToucheInser = 45;
 inline constexpr std::uint16_t ToucheVerNum = 144;
@@ -41,6 +46,9 @@ struct AssistantClavier {
   // Which entries some run of this program run collected: only those are
   // copied into the settings.
   std::array<bool, NbInvites> Recueillies{};
+  // The keys the settings give each entry before this run: those of the
+  // entries this run does not ask stay in force and must not be given twice.
+  std::array<std::uint16_t, NbInvites> Actuelles{};
   std::int32_t ToucheActive = 0;
   std::uint16_t ToucheProvisoire = 0;
   bool DeuxiemeFois = false;
@@ -50,14 +58,22 @@ struct AssistantClavier {
   std::string Invite;
   std::string Echo;
 
-  // The window opens: the keypad question, echo "?".
+  // Before the window opens: the keys the settings hold now.
+  void ReleverTouches(const Reglages& r);
+
+  // The window opens: the keypad question, echo "?", nothing collected yet.
   void FormActivate();
 
   // One key press (a Windows virtual-key code, modifiers left out). Returns
   // the message to raise, or empty. Num Lock never counts as an entry; Shift,
-  // Ctrl, Alt and Caps Lock pressed alone, and a key without a code, are not
-  // keys at all. Once finished, nothing changes any more.
+  // Ctrl, Alt and Caps Lock pressed alone, Escape (the window closes on it)
+  // and a key without a code are not keys at all. A first press of a key this
+  // run gave another entry, or that an entry this run does not ask keeps, is
+  // refused and the entry asked again. Once finished, nothing changes any more.
   std::string FormKeyDown(std::uint16_t Key);
+
+  // Whether this run has collected no entry yet.
+  bool RienRecueilli() const { return AppelPave || ToucheActive == 0; }
 
   // The run reached its end: after entry 21 without a keypad, after 35 with one.
   bool Termine() const;

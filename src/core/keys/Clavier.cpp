@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "aids/ControleSaisie.h"
 #include "aids/MessagesAides.h"
 #include "board/Geometrie.h"
 
@@ -82,9 +83,12 @@ void Chiffre(Partie& partie, ActionsClavier& actions, std::uint16_t a, ResultatC
     if (message) res.message = *message;
   } else {
     if (zero || partie.CaseActive().GetFixe()) return;
+    const bool pleineAvant = GrillePleine(partie);
     partie.CaseActive().AddChar(a);
     e.ProblemeModifie = true;
     res.casesTouchees = {e.CaseActive};
+    // The last empty cell filled: the game ends without asking for the check.
+    if (const auto fin = FinDePartieSiPleine(partie, pleineAvant)) res.message = *fin;
   }
 }
 

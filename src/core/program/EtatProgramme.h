@@ -35,7 +35,8 @@ std::filesystem::path DossierSudokus(const std::filesystem::path& documents);
 std::filesystem::path DossierProblemes(const std::filesystem::path& documents);
 
 // Creates "Sudokus" and "Sudokus/Problemes" when missing and copies the
-// program's "Images/fic.txt" there unless a copy exists. Reports nothing: a
+// program's "Images/fic.txt" there unless a copy exists; with it, the first
+// time, the problems of the program's "Problemes" folder. Reports nothing: a
 // folder that cannot be made is met later by the file commands.
 void PreparerDossiers(const std::filesystem::path& documents, const std::filesystem::path& programme);
 

@@ -68,4 +68,11 @@ bool VerifierTaillesLues(Reglages& r, int largeurMax) {
   return true;
 }
 
+int LargeurFormQuiTient(int T, int largeur, int hauteur) {
+  // The height follows the width but not always upwards: try each width down.
+  for (int t = std::min(T, largeur); t >= LargeurFormMin; --t)
+    if (RecalculerDimCase(t).TailleVerticaleForm <= hauteur) return t;
+  return LargeurFormMin;
+}
+
 }  // namespace quadrillo

@@ -32,4 +32,8 @@ bool GrandChiffreDansLaCase(const Reglages& r);
 // font faces, bold flags and everything else are kept). True when it did.
 bool VerifierTaillesLues(Reglages& r, int largeurMax);
 
+// The widest window, T at most, that a largeur x hauteur area shows whole: T
+// itself when it fits, LargeurFormMin when nothing does.
+int LargeurFormQuiTient(int T, int largeur, int hauteur);
+
 }  // namespace quadrillo

@@ -4,18 +4,25 @@
 #include "disk/FichierSur.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 namespace quadrillo {
 namespace {
 
-bool MemeNom(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
+// Names are compared as the registry compares them, without regard to case;
+// ASCII only, whatever the locale, as the stored names are.
+std::string Replier(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return r;
+}
+
+std::string CleChangement(const std::string& cle, const std::string& nom) {
+  return Replier(cle) + '\n' + Replier(nom);
 }
 
 std::string Echapper(const std::string& s) {
@@ -88,39 +95,37 @@ constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
 
 }  // namespace
 
-MagasinIni::MagasinIni(std::filesystem::path fichier)
-    : fichier_(std::move(fichier)), verrou_(std::filesystem::path(fichier_) += ".lock") {}
+MagasinIni::MagasinIni(std::filesystem::path fichier, std::chrono::milliseconds attenteVerrou)
+    : fichier_(std::move(fichier)),
+      attente_(attenteVerrou),
+      verrou_(std::filesystem::path(fichier_) += ".lock") {}
 
 void MagasinIni::Charger() {
-  if (!charge_) Recharger();
+  if (!charge_) Relire();
 }
 
-// The file as it is now, with the writes of this copy not yet in it.
-void MagasinIni::Recharger() {
+// The file as it is now; the writes of this copy not yet in it stay apart.
+void MagasinIni::Relire() {
   charge_ = true;
   present_ = false;
   illisible_ = false;
   lignes_.clear();
   std::error_code ec;
   const auto etat = std::filesystem::status(fichier_, ec);
+  std::string texte;
   if (etat.type() != std::filesystem::file_type::not_found) {
-    std::string texte;
     // A folder we cannot look into is as good as an unreadable file.
     if (ec || LireFichierEntier(fichier_, texte)) {
       illisible_ = true;
-      sections_.clear();
-      return;
+      texte.clear();
+    } else {
+      present_ = true;
     }
-    present_ = true;
-    LireTexte(texte);
   }
-  for (const auto& c : changements_) Appliquer(c);
-  Indexer();
+  LireTexte(texte);
 }
 
 void MagasinIni::LireTexte(const std::string& texte) {
-  charge_ = true;
-  present_ = true;
   lignes_.clear();
   size_t debut = 0;
   while (debut < texte.size()) {
@@ -137,7 +142,9 @@ void MagasinIni::LireTexte(const std::string& texte) {
 
 void MagasinIni::Indexer() {
   sections_.clear();
-  Section* courante = nullptr;
+  indexSections_.clear();
+  constexpr size_t Aucune = static_cast<size_t>(-1);
+  size_t courante = Aucune;
   for (size_t i = 0; i < lignes_.size(); ++i) {
     std::string_view l = lignes_[i];
     if (i == 0 && l.substr(0, MarqueUtf8.size()) == MarqueUtf8) l.remove_prefix(MarqueUtf8.size());
@@ -145,51 +152,85 @@ void MagasinIni::Indexer() {
     if (l.empty()) continue;
     if (l.front() == '[') {
       if (l.back() != ']' || l.size() < 3) {
-        courante = nullptr;  // values under a damaged header belong nowhere
+        courante = Aucune;  // values under a damaged header belong nowhere
         continue;
       }
-      std::string nom(l.substr(1, l.size() - 2));
-      courante = TrouverSection(nom);
-      if (!courante) courante = &sections_.emplace_back(Section{nom, 0, {}});
-      courante->fin = i + 1;
+      const std::string_view nom = l.substr(1, l.size() - 2);
+      const auto [it, neuve] = indexSections_.try_emplace(Replier(nom), sections_.size());
+      if (neuve) sections_.push_back(Section{std::string(nom), 0, {}});
+      courante = it->second;
+      sections_[courante].fin = i + 1;
       continue;
     }
-    if (!courante) continue;
-    courante->fin = i + 1;
+    if (courante == Aucune) continue;
+    Section& s = sections_[courante];
+    s.fin = i + 1;
     const auto egal = l.find('=');
     if (l.front() == ';' || l.front() == '#' || egal == std::string_view::npos || egal == 0) continue;
-    std::string nom(Rogner(l.substr(0, egal)));
-    auto v = LireValeur(Rogner(l.substr(egal + 1)));
-    auto it = std::find_if(courante->entrees.begin(), courante->entrees.end(),
-                           [&](const Entree& e) { return MemeNom(e.nom, nom); });
-    if (it == courante->entrees.end()) {
-      courante->entrees.push_back({nom, std::move(v), i});
-    } else {
-      it->ligne = i;
-      if (v) it->valeur = std::move(v);
-    }
+    Entree& e = s.entrees[Replier(Rogner(l.substr(0, egal)))];
+    e.ligne = i;
+    if (auto v = LireValeur(Rogner(l.substr(egal + 1)))) e.valeur = std::move(v);
   }
 }
 
-void MagasinIni::Appliquer(const Changement& c) {
-  if (!TrouverSection(c.cle)) {
-    if (!lignes_.empty() && !Rogner(lignes_.back()).empty()) lignes_.emplace_back();
-    lignes_.push_back('[' + c.cle + ']');
-    Indexer();
+// Puts every change into the lines in one pass: a value the file holds is
+// rewritten on its line, a new one goes after its section's last line, a new
+// section at the end. True when a line changed: a value equal to the file's
+// costs no write.
+bool MagasinIni::Fusionner() {
+  bool change = false;
+  std::vector<std::vector<std::string>> ajouts(sections_.size());
+  std::vector<std::pair<std::string, std::vector<std::string>>> nouvelles;
+  std::unordered_map<std::string, size_t> indexNouvelles;
+  for (const auto& c : changements_) {
+    const std::string ligne = c.nom + '=' + Format(c.valeur);
+    const std::string cle = Replier(c.cle);
+    const auto is = indexSections_.find(cle);
+    if (is == indexSections_.end()) {
+      const auto [it, neuve] = indexNouvelles.try_emplace(cle, nouvelles.size());
+      if (neuve) nouvelles.push_back({c.cle, {}});
+      if (!c.nom.empty()) nouvelles[it->second].second.push_back(ligne);
+      change = true;
+      continue;
+    }
+    if (c.nom.empty()) continue;
+    const Section& s = sections_[is->second];
+    const auto ie = s.entrees.find(Replier(c.nom));
+    if (ie == s.entrees.end()) {
+      ajouts[is->second].push_back(ligne);
+      change = true;
+    } else if (ie->second.valeur != c.valeur) {
+      lignes_[ie->second.ligne] = ligne;
+      change = true;
+    }
   }
-  if (c.nom.empty()) return;
-  Section* s = TrouverSection(c.cle);
-  std::string ligne = c.nom + '=' + Format(c.valeur);
-  auto it = std::find_if(s->entrees.begin(), s->entrees.end(), [&](const Entree& e) { return MemeNom(e.nom, c.nom); });
-  if (it != s->entrees.end())
-    lignes_[it->ligne] = std::move(ligne);
-  else
-    lignes_.insert(lignes_.begin() + static_cast<std::ptrdiff_t>(s->fin), std::move(ligne));
-  Indexer();
+  std::vector<std::pair<size_t, size_t>> points;  // where each section's new values go
+  for (size_t k = 0; k < ajouts.size(); ++k)
+    if (!ajouts[k].empty()) points.emplace_back(sections_[k].fin, k);
+  if (points.empty() && nouvelles.empty()) return change;
+  std::sort(points.begin(), points.end());
+  std::vector<std::string> lignes;
+  lignes.reserve(lignes_.size() + changements_.size() + 2 * nouvelles.size());
+  auto p = points.begin();
+  for (size_t i = 0; i <= lignes_.size(); ++i) {
+    for (; p != points.end() && p->first == i; ++p)
+      for (auto& l : ajouts[p->second]) lignes.push_back(std::move(l));
+    if (i < lignes_.size()) lignes.push_back(std::move(lignes_[i]));
+  }
+  for (auto& [nom, valeurs] : nouvelles) {
+    if (!lignes.empty() && !Rogner(lignes.back()).empty()) lignes.emplace_back();
+    lignes.push_back('[' + nom + ']');
+    for (auto& l : valeurs) lignes.push_back(std::move(l));
+  }
+  lignes_ = std::move(lignes);
+  return true;
 }
 
 std::string MagasinIni::Texte() const {
+  size_t taille = 0;
+  for (const auto& l : lignes_) taille += l.size() + 1;
   std::string t;
+  t.reserve(taille);
   for (const auto& l : lignes_) {
     t += l;
     t += '\n';
@@ -197,39 +238,55 @@ std::string MagasinIni::Texte() const {
   return t;
 }
 
-MagasinIni::Section* MagasinIni::TrouverSection(const std::string& cle) {
-  for (auto& s : sections_)
-    if (MemeNom(s.nom, cle)) return &s;
-  return nullptr;
+const MagasinIni::Section* MagasinIni::TrouverSection(const std::string& cle) const {
+  const auto it = indexSections_.find(Replier(cle));
+  return it == indexSections_.end() ? nullptr : &sections_[it->second];
+}
+
+bool MagasinIni::SectionConnue(const std::string& cle) const {
+  return TrouverSection(cle) || indexChangements_.count(CleChangement(cle, {})) > 0;
 }
 
 const MagasinIni::Valeur* MagasinIni::Trouver(const std::string& cle, const std::string& nom) {
   Charger();
-  Section* s = TrouverSection(cle);
+  // This copy's own writes first, even before they reach the file.
+  if (const auto c = indexChangements_.find(CleChangement(cle, nom)); c != indexChangements_.end())
+    return &changements_[c->second].valeur;
+  const Section* s = TrouverSection(cle);
   if (!s) return nullptr;
-  for (const auto& e : s->entrees)
-    if (MemeNom(e.nom, nom)) return e.valeur ? &*e.valeur : nullptr;
-  return nullptr;
+  const auto e = s->entrees.find(Replier(nom));
+  if (e == s->entrees.end() || !e->second.valeur) return nullptr;
+  return &*e->second.valeur;
+}
+
+void MagasinIni::Noter(Changement c) {
+  const auto [it, neuf] = indexChangements_.try_emplace(CleChangement(c.cle, c.nom), changements_.size());
+  if (neuf)
+    changements_.push_back(std::move(c));
+  else
+    changements_[it->second] = std::move(c);  // the last value, where the first went
+}
+
+void MagasinIni::Abandonner() {
+  changements_.clear();
+  indexChangements_.clear();
 }
 
 bool MagasinIni::Existe() {
   Charger();
   // Whatever the file holds, it is someone's settings: never a first use.
-  return present_ || illisible_ || !sections_.empty();
+  return present_ || illisible_ || !sections_.empty() || !changements_.empty();
 }
 
 bool MagasinIni::CleExiste(const std::string& cle) {
   Charger();
-  return illisible_ || TrouverSection(cle) != nullptr;
+  return illisible_ || SectionConnue(cle);
 }
 
 bool MagasinIni::CreerCle(const std::string& cle) {
   Charger();
   if (illisible_) return false;
-  if (!TrouverSection(cle)) {
-    changements_.push_back({cle, {}, std::uint32_t{0}});
-    Appliquer(changements_.back());
-  }
+  if (!SectionConnue(cle)) Noter({cle, {}, std::uint32_t{0}});
   return true;
 }
 
@@ -258,9 +315,8 @@ std::optional<std::string> MagasinIni::LireChaine(const std::string& cle, const 
 
 bool MagasinIni::Poser(const std::string& cle, const std::string& nom, Valeur v) {
   Charger();
-  if (illisible_ || !TrouverSection(cle)) return false;
-  changements_.push_back({cle, nom, std::move(v)});
-  Appliquer(changements_.back());
+  if (illisible_ || !SectionConnue(cle)) return false;
+  Noter({cle, nom, std::move(v)});
   return true;
 }
 
@@ -286,24 +342,48 @@ void CreerDossier(const std::filesystem::path& fichier) {
 }  // namespace
 
 bool MagasinIni::Debuter() {
-  // Without the lock (a folder that refuses it) the operation still reads
-  // what is there; its write will ask for the lock again.
-  if (std::filesystem::exists(fichier_.parent_path()) || !fichier_.has_parent_path()) verrou_.Prendre();
-  Recharger();
-  return true;
+  CreerDossier(fichier_);
+  sansVerrou_ = !verrou_.Prendre(attente_);
+  if (sansVerrou_ && verrou_.Occupe() && SurVerrouOccupe) SurVerrouOccupe();
+  // Without the lock the reads still answer from the file as it is; what
+  // they lead to is not written.
+  Relire();
+  return !sansVerrou_;
 }
 
 bool MagasinIni::Valider() {
+  if (sansVerrou_) {
+    sansVerrou_ = false;
+    const bool rien = changements_.empty();
+    Abandonner();
+    verrou_.Rendre();
+    return rien;
+  }
   if (changements_.empty()) {
     verrou_.Rendre();
     return true;
   }
-  CreerDossier(fichier_);
-  if (!verrou_.Prendre()) return false;  // the writes wait for the next operation
-  // Another copy may have written since this one read: its values stay.
-  Recharger();
-  bool reussi = !illisible_ && !EcrireFichierSur(fichier_, Texte());
-  if (reussi) changements_.clear();
+  if (!verrou_.Tenu()) {
+    CreerDossier(fichier_);
+    if (!verrou_.Prendre(attente_)) {
+      Abandonner();
+      if (verrou_.Occupe() && SurVerrouOccupe) SurVerrouOccupe();
+      return false;
+    }
+    // Another copy may have written since this one read: its values stay.
+    Relire();
+  }
+  bool reussi = !illisible_;
+  if (reussi && Fusionner()) {
+    reussi = !EcrireFichierSur(fichier_, Texte());
+    if (reussi) {
+      present_ = true;
+      Indexer();
+    } else {
+      Relire();  // the lines are the file's again
+    }
+  }
+  Abandonner();
   verrou_.Rendre();
   return reussi;
 }

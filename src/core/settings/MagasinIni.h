@@ -12,10 +12,15 @@
 // byte-order mark is skipped; a damaged line is skipped, a damaged header
 // with the values under it, until the next good header. A file that cannot
 // be read leaves every default in force and is never overwritten.
+// The file is read once, when first asked, and again only to write or at
+// Debuter; names are looked up by their folded form, so that a store of
+// any size costs one pass to read and one to write.
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -26,7 +31,9 @@ namespace quadrillo {
 
 class MagasinIni : public MagasinReglages {
  public:
-  explicit MagasinIni(std::filesystem::path fichier);
+  // attenteVerrou: how long a write waits for another copy's lock.
+  explicit MagasinIni(std::filesystem::path fichier,
+                      std::chrono::milliseconds attenteVerrou = std::chrono::seconds(2));
 
   bool Existe() override;
   bool CleExiste(const std::string& cle) override;
@@ -44,14 +51,13 @@ class MagasinIni : public MagasinReglages {
  private:
   using Valeur = std::variant<std::uint32_t, std::string>;
   struct Entree {
-    std::string nom;
     std::optional<Valeur> valeur;  // the last readable one
     size_t ligne = 0;              // the last line of that name: where a write goes
   };
   struct Section {
     std::string nom;
     size_t fin = 0;  // where a new value goes: after the section's last line
-    std::vector<Entree> entrees;
+    std::unordered_map<std::string, Entree> entrees;  // by folded name
   };
   // A write not yet in the file; nom empty for a key created.
   struct Changement {
@@ -59,24 +65,31 @@ class MagasinIni : public MagasinReglages {
     Valeur valeur;
   };
 
-  std::string Texte() const;
-  void LireTexte(const std::string& texte);
   void Charger();
-  void Recharger();
+  void Relire();
+  void LireTexte(const std::string& texte);
   void Indexer();
-  void Appliquer(const Changement& c);
-  Section* TrouverSection(const std::string& cle);
+  bool Fusionner();
+  std::string Texte() const;
+  const Section* TrouverSection(const std::string& cle) const;
+  bool SectionConnue(const std::string& cle) const;
   const Valeur* Trouver(const std::string& cle, const std::string& nom);
+  void Noter(Changement c);
   bool Poser(const std::string& cle, const std::string& nom, Valeur v);
+  void Abandonner();
 
   std::filesystem::path fichier_;
+  std::chrono::milliseconds attente_;
   VerrouFichier verrou_;
   std::vector<std::string> lignes_;  // the file as read, without line ends
   std::vector<Section> sections_;
-  std::vector<Changement> changements_;
+  std::unordered_map<std::string, size_t> indexSections_;  // by folded name
+  std::vector<Changement> changements_;                    // in the order first written
+  std::unordered_map<std::string, size_t> indexChangements_;  // by folded key and name
   bool charge_ = false;
   bool present_ = false;
   bool illisible_ = false;
+  bool sansVerrou_ = false;  // the operation began without the lock
 };
 
 }  // namespace quadrillo

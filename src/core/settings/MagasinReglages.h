@@ -7,6 +7,7 @@
 // default. No operation throws.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,12 +36,22 @@ class MagasinReglages {
   virtual bool EcrireBooleen(const std::string& cle, const std::string& nom, bool valeur) = 0;
   virtual bool EcrireChaine(const std::string& cle, const std::string& nom, const std::string& valeur) = 0;
 
-  // Begins one settings operation: a file shared by running copies is locked
-  // and read afresh, so that the operation sees what another copy wrote.
+  // Begins an operation that writes back what it reads: a file shared by
+  // running copies is locked and read afresh, so that the operation sees
+  // what another copy wrote and no copy writes in between. False when the
+  // lock could not be taken: the reads still answer, but the operation's
+  // writes are given up at Valider.
   virtual bool Debuter() { return true; }
-  // Ends it: a file-backed store writes the values written since, and only
-  // those, into the file as it is now, then lets other copies in.
+  // Ends an operation, or a run of plain writes: a file-backed store takes
+  // the lock (when Debuter did not), puts the values written since, and only
+  // those, into the file as it is now, and writes the file only when one of
+  // them changed; then lets other copies in. False when the writes were
+  // given up (the lock or the write refused); they are not kept.
   virtual bool Valider() { return true; }
+
+  // Called when writes are given up because another running copy kept the
+  // store locked past the wait, so that the player can be told.
+  std::function<void()> SurVerrouOccupe;
 };
 
 }  // namespace quadrillo

@@ -155,9 +155,9 @@ void EcrireTouches(Reglages& r, MagasinReglages& m) {
 
 bool CreerRegistre(Reglages& r, MagasinReglages& m) {
   r.RemettreDefauts();
-  m.Debuter();
-  // A store that is there but damaged is someone's settings all the same:
-  // what it holds is never replaced by defaults.
+  // Read as it is, without the lock: only the first use writes. A store
+  // that is there but damaged is someone's settings all the same: what it
+  // holds is never replaced by defaults.
   if (m.CleExiste(CleQuadrillo) || m.Existe()) {
     m.Valider();
     return false;
@@ -176,17 +176,16 @@ bool CreerRegistre(Reglages& r, MagasinReglages& m) {
 }
 
 void ChargerRegistre(Reglages& r, MagasinReglages& m) {
-  m.Debuter();
+  // The store as CreerRegistre read it: start-up reads it once.
   if (m.CleExiste(CleQuadrillo))
     for (const auto& v : ValeursPrincipales(r)) Lire(m, CleQuadrillo, v);
   if (m.CleExiste(CleTouches))
     for (const auto& v : ValeursTouches(r)) Lire(m, CleTouches, v);
-  m.Valider();
 }
 
-void MiseAJourRegistre(const Reglages& r, MagasinReglages& m) {
+bool MiseAJourRegistre(const Reglages& r, MagasinReglages& m) {
   Reglages rw = r;  // the value table points into a Reglages it may write to
-  m.Debuter();
+  // Plain writes: the lock is taken once, to put them all into the file.
   // The key is made again when a damaged store lost it.
   if (m.CreerCle(CleQuadrillo)) {
     for (const auto& v : ValeursPrincipales(rw)) {
@@ -197,7 +196,7 @@ void MiseAJourRegistre(const Reglages& r, MagasinReglages& m) {
     }
   }
   if (m.CreerCle(CleTouches)) EcrireTouches(rw, m);
-  m.Valider();
+  return m.Valider();
 }
 
 namespace {
@@ -211,19 +210,20 @@ void EcrireMRU(const Reglages& r, MagasinReglages& m) {
 
 }  // namespace
 
-void MiseAJourRegistreMRU(const Reglages& r, MagasinReglages& m) {
-  m.Debuter();
+bool MiseAJourRegistreMRU(const Reglages& r, MagasinReglages& m) {
   EcrireMRU(r, m);
-  m.Valider();
+  return m.Valider();
 }
 
-void AjouterFichierRecent(Reglages& r, MagasinReglages& m, const std::string& fichier) {
+bool AjouterFichierRecent(Reglages& r, MagasinReglages& m, const std::string& fichier) {
+  // The list is read and written under one lock; without it the store gives
+  // the writes up, and the list is only this copy's.
   m.Debuter();
   for (int i = 0; i < NbMRU; ++i)
     if (auto s = m.LireChaine(CleQuadrillo, "MRU" + std::to_string(i))) r.MRU[i] = *s;
   PlacerEnTeteMRU(r.MRU, fichier);
   EcrireMRU(r, m);
-  m.Valider();
+  return m.Valider();
 }
 
 }  // namespace quadrillo

@@ -2,6 +2,7 @@
 #include "undo/TDefaire.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quadrillo {
 
@@ -9,26 +10,57 @@ namespace {
 
 bool EstEditionDeCase(std::uint8_t Typ) { return Typ >= DfrAddChar && Typ <= DfrRevalideChar; }
 
+// The edit that takes a single-cell edit back.
+std::uint8_t Inverse(std::uint8_t Typ) {
+  switch (Typ) {
+    case DfrAddChar: return DfrDelChar;
+    case DfrDelChar: return DfrAddChar;
+    case DfrInvalidChar: return DfrRevalideChar;
+    case DfrRevalideChar: return DfrInvalidChar;
+    default: return DfrRien;
+  }
+}
+
 void Ajouter(std::vector<int>& cases, int n) {
   if (std::find(cases.begin(), cases.end(), n) == cases.end()) cases.push_back(n);
 }
 
+// The undo caption of an entry; empty for an empty slot.
+std::string Libelle(const TDefaire& d) {
+  const char* debut = nullptr;
+  switch (d.TypDefaire) {
+    case DfrAddChar: debut = messAnnulAjout; break;
+    case DfrDelChar: debut = messAnnulSuppr; break;
+    case DfrInvalidChar: debut = messAnnulInval; break;
+    case DfrRevalideChar: debut = messAnnulReval; break;
+    case DfrEvident: return messAnnulEvidt;
+    case DfrTVP: return messAnnulAffTVP;
+    case DfrNtuples: return messAnnulNtuples;
+    default: return {};
+  }
+  return std::string(debut) + static_cast<char>(d.ChiffreDefaire) + messALig + std::to_string(d.CaseDefaire / 9 + 1) +
+         messACol + std::to_string(d.CaseDefaire % 9 + 1);
+}
+
 }  // namespace
+
+void JournalDefaire::Inscrire(const TDefaire& entree) {
+  ADefaire_[static_cast<size_t>(nbADefaire_)] = entree;
+  nbADefaire_ = (nbADefaire_ + 1) % MaxDefaire;
+}
 
 void JournalDefaire::FillDefaire(std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase,
                                  const std::vector<std::uint8_t>& ListeCases) {
-  TDefaire& d = ADefaire_[static_cast<size_t>(nbADefaire_)];
+  TDefaire d;
   d.TypDefaire = Typ;
   d.ChiffreDefaire = Chif;
   d.CaseDefaire = LaCase;
   if (Typ >= DfrEvident) {
     d.CasesADefaire = ListeCases;
     d.nbCasesADefaire = static_cast<std::uint8_t>(ListeCases.size());
-  } else {
-    d.CasesADefaire.clear();
-    d.nbCasesADefaire = 0;
   }
-  nbADefaire_ = (nbADefaire_ + 1) % MaxDefaire;
+  ARetablir_.clear();
+  Inscrire(d);
 }
 
 void JournalDefaire::ViderSlot(int slot) { ADefaire_[static_cast<size_t>(slot)] = TDefaire{}; }
@@ -37,30 +69,34 @@ void JournalDefaire::Vider() {
   for (int i = 0; i < MaxDefaire; ++i) ViderSlot(i);
   nbADefaire_ = 0;
   EnTrainDeDefaire_ = false;
+  ARetablir_.clear();
 }
 
-std::vector<int> JournalDefaire::DefaireChiffre(Partie& partie, std::uint8_t Typ, std::uint8_t Chif,
-                                                std::uint8_t LaCase) {
+std::vector<int> JournalDefaire::Rejouer(Partie& partie, std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase) {
   std::vector<int> touchees{partie.etat.CaseActive};
   partie.CaseActive().Set_Cursor(false);
   partie.etat.CaseActive = LaCase;
   Ajouter(touchees, LaCase);
   TCase& c = partie.Case(LaCase);
   EnTrainDeDefaire_ = true;
-  // Like the keys, undo never edits a given: an entry made before the cell
-  // became one (while the problem was typed, or in another problem) is spent.
-  if (c.GetFixe()) Typ = DfrRien;
   switch (Typ) {
-    case DfrAddChar: c.DelChar(static_cast<char>(Chif)); break;
-    case DfrDelChar: c.AddChar(Chif); break;
-    case DfrInvalidChar: c.RevaliderChiffre(Chif, "123456789"); break;
-    case DfrRevalideChar: c.InvaliderChiffre(Chif); break;
+    case DfrAddChar: c.AddChar(Chif); break;
+    case DfrDelChar: c.DelChar(static_cast<char>(Chif)); break;
+    case DfrInvalidChar: c.InvaliderChiffre(Chif); break;
+    case DfrRevalideChar: c.RevaliderChiffre(Chif, "123456789"); break;
     default: break;
   }
   // An edit that changed nothing leaves the flag set.
   EnTrainDeDefaire_ = false;
   partie.CaseActive().Set_Cursor(true);
   return touchees;
+}
+
+std::vector<int> JournalDefaire::DefaireChiffre(Partie& partie, std::uint8_t Typ, std::uint8_t Chif,
+                                                std::uint8_t LaCase) {
+  // Like the keys, undo never edits a given: an entry made before the cell
+  // became one (while the problem was typed, or in another problem) is spent.
+  return Rejouer(partie, partie.Case(LaCase).GetFixe() ? DfrRien : Inverse(Typ), Chif, LaCase);
 }
 
 void JournalDefaire::RestaurerInstantane(Partie& partie, const TDefaire& entree) {
@@ -80,15 +116,38 @@ void JournalDefaire::RestaurerInstantane(Partie& partie, const TDefaire& entree)
   }
 }
 
+bool JournalDefaire::PeutRetablir(const Partie& partie) const {
+  return !ARetablir_.empty() && MemeContenu(partie.tabCase, attendu_);
+}
+
+void JournalDefaire::OublierRetablirPerime(const Partie& partie) {
+  if (!PeutRetablir(partie)) ARetablir_.clear();
+}
+
+void JournalDefaire::Garder(const Partie& partie, TRetablir entree) {
+  // A spent edit of a given changed nothing: there is nothing to give back.
+  if (EstEditionDeCase(entree.entree.TypDefaire) && partie.tabCase[entree.entree.CaseDefaire]->GetFixe()) return;
+  ARetablir_.push_back(std::move(entree));
+}
+
+void JournalDefaire::NoterGrille(const Partie& partie) {
+  if (!ARetablir_.empty()) ReleverGrille(partie.tabCase, attendu_);
+}
+
 std::vector<int> JournalDefaire::MenuDernModifClick(Partie& partie) {
   const int slot = PlusRecent();
-  const TDefaire entree = ADefaire_[static_cast<size_t>(slot)];
-  if (entree.TypDefaire == DfrRien) return {};
+  if (ADefaire_[static_cast<size_t>(slot)].TypDefaire == DfrRien) return {};
+  OublierRetablirPerime(partie);
+  TRetablir gardee{std::move(ADefaire_[static_cast<size_t>(slot)]), {}};
+  ViderSlot(slot);
   nbADefaire_ = slot;
+  const TDefaire& entree = gardee.entree;
   std::vector<int> touchees;
   if (entree.TypDefaire < DfrEvident) {
     touchees = DefaireChiffre(partie, entree.TypDefaire, entree.ChiffreDefaire, entree.CaseDefaire);
   } else {
+    gardee.apres = std::make_unique<ReleveGrille>();
+    ReleverGrille(partie.tabCase, *gardee.apres);
     // Filling a cell wipes its cursor bar; put it back once all cells are redrawn.
     partie.CaseActive().Set_Cursor(false);
     RestaurerInstantane(partie, entree);
@@ -96,44 +155,65 @@ std::vector<int> JournalDefaire::MenuDernModifClick(Partie& partie) {
     for (int n = 0; n < 81; ++n)
       if (!partie.Case(n).GetFixe() || n == partie.etat.CaseActive) touchees.push_back(n);
   }
-  ViderSlot(slot);
   EnTrainDeDefaire_ = false;
+  Garder(partie, std::move(gardee));
+  NoterGrille(partie);
   return touchees;
 }
 
 std::vector<int> JournalDefaire::MenuAnnulToutCaseClick(Partie& partie) {
   std::vector<int> touchees;
   int slot = PlusRecent();
+  bool premiere = true;
   // Each slot undone becomes empty, so the walk ends within MaxDefaire steps.
   for (;;) {
-    const TDefaire& d = ADefaire_[static_cast<size_t>(slot)];
+    TDefaire& d = ADefaire_[static_cast<size_t>(slot)];
     if (!EstEditionDeCase(d.TypDefaire) || d.CaseDefaire != partie.etat.CaseActive) break;
+    if (premiere) OublierRetablirPerime(partie);
+    premiere = false;
     for (int n : DefaireChiffre(partie, d.TypDefaire, d.ChiffreDefaire, d.CaseDefaire)) Ajouter(touchees, n);
+    Garder(partie, TRetablir{std::move(d), {}});
     ViderSlot(slot);
     slot = Precedent(slot);
   }
   nbADefaire_ = (slot + 1) % MaxDefaire;
+  NoterGrille(partie);
   return touchees;
 }
 
-ArticlesEdition JournalDefaire::MenuEditionClick() const {
+std::vector<int> JournalDefaire::MenuRetablirClick(Partie& partie) {
+  if (!PeutRetablir(partie)) {
+    ARetablir_.clear();
+    return {};
+  }
+  TRetablir gardee = std::move(ARetablir_.back());
+  ARetablir_.pop_back();
+  const TDefaire& entree = gardee.entree;
+  std::vector<int> touchees;
+  if (entree.TypDefaire < DfrEvident) {
+    touchees = Rejouer(partie, entree.TypDefaire, entree.ChiffreDefaire, entree.CaseDefaire);
+  } else {
+    partie.CaseActive().Set_Cursor(false);
+    touchees = RemettreGrille(partie, *gardee.apres);
+    partie.CaseActive().Set_Cursor(true);
+    Ajouter(touchees, partie.etat.CaseActive);
+  }
+  Inscrire(entree);
+  NoterGrille(partie);
+  return touchees;
+}
+
+ArticlesEdition JournalDefaire::MenuEditionClick(const Partie& partie) const {
   const TDefaire& d = ADefaire_[static_cast<size_t>(PlusRecent())];
   ArticlesEdition a;
-  const char* debut = nullptr;
-  switch (d.TypDefaire) {
-    case DfrAddChar: debut = messAnnulAjout; break;
-    case DfrDelChar: debut = messAnnulSuppr; break;
-    case DfrInvalidChar: debut = messAnnulInval; break;
-    case DfrRevalideChar: debut = messAnnulReval; break;
-    case DfrEvident: a.MenuDernModif = {true, messAnnulEvidt}; return a;
-    case DfrTVP: a.MenuDernModif = {true, messAnnulAffTVP}; return a;
-    case DfrNtuples: a.MenuDernModif = {true, messAnnulNtuples}; return a;
-    default: return a;
+  if (const std::string libelle = Libelle(d); !libelle.empty()) {
+    a.MenuDernModif = {true, libelle};
+    if (EstEditionDeCase(d.TypDefaire)) a.MenuAnnulToutCase = {true, messAnnulTout};
   }
-  a.MenuDernModif = {true, std::string(debut) + static_cast<char>(d.ChiffreDefaire) + messALig +
-                               std::to_string(d.CaseDefaire / 9 + 1) + messACol +
-                               std::to_string(d.CaseDefaire % 9 + 1)};
-  a.MenuAnnulToutCase = {true, messAnnulTout};
+  if (PeutRetablir(partie)) {
+    const std::string libelle = Libelle(ARetablir_.back().entree);
+    a.MenuRetablir = {true, messRetablir + libelle.substr(std::strlen("Annuler "))};
+  }
   return a;
 }
 

@@ -262,6 +262,8 @@ void TForm2::CreerCasesChiffres() {
   BoutonSeul->adjustSize();
   BoutonSeul->setChecked(true);
   BoutonSeul->show();
+  // Space must tick a digit, not press "Ok" and clear every highlight.
+  BoutonCase[0]->setFocus();
 }
 
 // The choice is the listed name, not the caption, which doubles any '&'.

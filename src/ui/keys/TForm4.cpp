@@ -23,7 +23,7 @@ QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), static_ca
 TForm4::TForm4(AssistantClavier& assistant, Dialogues& dialogues, QWidget* parent)
     : QDialog(parent), assistant_(assistant), dialogues_(dialogues) {
   setObjectName(QStringLiteral("Form4"));
-  setWindowTitle(QStringLiteral("Form4"));
+  setWindowTitle(QStringLiteral("Configuration du clavier"));
   // The keys come to the window itself: nothing in it takes the focus.
   setFocusPolicy(Qt::StrongFocus);
   QFont police = font();
@@ -82,9 +82,10 @@ bool TForm4::event(QEvent* e) {
   }
   if (e->type() == QEvent::KeyPress) {
     auto* touche = static_cast<QKeyEvent*>(e);
-    const bool fermer = touche->key() == Qt::Key_Escape || touche->key() == Qt::Key_Return ||
-                        touche->key() == Qt::Key_Enter;
-    if (touche->key() == Qt::Key_F4 && touche->modifiers().testFlag(Qt::AltModifier)) {
+    const bool fermer = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+    if (touche->key() == Qt::Key_Escape ||
+        (touche->key() == Qt::Key_F4 && touche->modifiers().testFlag(Qt::AltModifier))) {
+      // Escape leaves as the close box does: what was collected so far counts.
       close();
     } else if (assistant_.Termine() && fermer) {
       // Nothing is left to learn: the usual keys close the window, as the end message asks.

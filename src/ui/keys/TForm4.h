@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard configuration window: the prompt and, just right of it, the
-// echo of the key pressed. It takes every key for itself, Tab, Escape and
-// Return included, and has no buttons: the player closes it with its close box
-// (or Alt+F4). The rules and the state live in AssistantClavier, which
+// echo of the key pressed. It takes every key for itself, Tab and Return
+// included, and has no buttons: the player closes it with its close box,
+// Escape or Alt+F4. The rules and the state live in AssistantClavier, which
 // outlives the window; the messages go through Dialogues.
 
 #include <QDialog>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/Services.h"
 
+#include <algorithm>
+
 namespace quadrillo {
 
 std::filesystem::path VersChemin(const QString& s) {
@@ -28,6 +30,23 @@ std::vector<std::string> ArgumentsBruts(int argc, char* argv[]) {
   (void)argv;
 #endif
   return bruts;
+}
+
+std::optional<std::uint64_t> RetirerGraine(QStringList& arguments, std::vector<std::string>& argumentsBruts) {
+  const QString option = QStringLiteral("--graine");
+  std::optional<std::uint64_t> graine;
+  if (const qsizetype i = arguments.indexOf(option); i >= 0) {
+    bool nombre = false;
+    const qulonglong n = arguments.value(i + 1).toULongLong(&nombre);
+    if (nombre) graine = n;
+    arguments.remove(i, std::min<qsizetype>(2, arguments.size() - i));
+  }
+  for (auto it = argumentsBruts.begin(); it != argumentsBruts.end(); ++it) {
+    if (*it != "--graine") continue;
+    argumentsBruts.erase(it, it + std::min<std::ptrdiff_t>(2, argumentsBruts.end() - it));
+    break;
+  }
+  return graine;
 }
 
 }  // namespace quadrillo

@@ -3,8 +3,11 @@
 // What the main window receives from outside instead of looking it up, so a
 // test can run it on a temporary folder with scripted prompts.
 
+#include <QRect>
 #include <QStringList>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,18 @@ struct Services {
   // The same as the platform gave them, when it gives bytes (POSIX): a file
   // name need not be valid UTF-8 there. Taken before arguments when set.
   std::vector<std::string> argumentsBruts;
+  // The available area of the screen the window opens on, which the stored
+  // window size is checked and fitted against; empty: the real screens'.
+  QRect zoneEcran;
   // How problem files are written; the standard calls when not set.
   OperationsFichier* operations = nullptr;
+  // The seed of the first random problem ("--graine N"); a random one when not set.
+  std::optional<std::uint64_t> graine;
 };
+
+// Takes "--graine N" out of the command-line arguments (both lists) and
+// gives N; nothing when absent or not a number (the option is removed all the same).
+std::optional<std::uint64_t> RetirerGraine(QStringList& arguments, std::vector<std::string>& argumentsBruts);
 
 // The command-line arguments after the program name, as bytes on POSIX
 // (QCoreApplication::arguments would have replaced what is not UTF-8); empty

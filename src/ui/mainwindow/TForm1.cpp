@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
+#include <algorithm>
 
 #include "aids/Couleurs.h"
 #include "aids/Verifications.h"
@@ -22,6 +24,10 @@
 namespace quadrillo {
 
 namespace {
+
+const QString messPremierUsage = QStringLiteral(
+    "C'est la première fois que vous utilisez ce programme : \nla Configuration du clavier va s'ouvrir (vous la "
+    "retrouverez dans le menu Aide > Configurer Clavier)");
 
 // The window's client area: it paints the column letters and row digits
 // around the grid panel.
@@ -38,6 +44,13 @@ class FondFenetre : public QWidget {
  private:
   TForm1* form_;
 };
+
+// Whether the key is one of the item's shortcuts.
+bool EstRaccourci(const QKeyEvent& touche, const QAction* article) {
+  const QKeySequence sequence(touche.keyCombination());
+  const QList<QKeySequence> raccourcis = article->shortcuts();
+  return std::find(raccourcis.begin(), raccourcis.end(), sequence) != raccourcis.end();
+}
 
 }  // namespace
 
@@ -83,6 +96,7 @@ TForm1::TForm1(Services services, QWidget* parent)
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  services_.magasin->SurVerrouOccupe = nullptr;
   // The cells own their images: release them while the panel still exists.
   partie_.LibererCases();
 }
@@ -105,30 +119,41 @@ void TForm1::FormCreate() {
   MenuJeu->menuAction()->setEnabled(false);
   MenuReprise->menuAction()->setEnabled(false);
 
+  // Said once a run: a copy that stays stuck would say it at every write.
+  services_.magasin->SurVerrouOccupe = [this, dit = false]() mutable {
+    if (std::exchange(dit, true)) return;
+    services_.dialogues->Message(
+        QStringLiteral("Les réglages n'ont pas pu être enregistrés : un autre Quadrillo ouvert garde leur fichier "
+                       "verrouillé. Tant que cela dure, les réglages changés ne valent que jusqu'à la fermeture du "
+                       "programme."));
+  };
   const bool premierUsage = CreerRegistre(partie_.reglages, *services_.magasin);
   if (!premierUsage) ChargerRegistre(partie_.reglages, *services_.magasin);
   VerifierTaillesLues();
+  AjusterALEcran();
   AfficherMRU();
 
   if (premierUsage) {
-    // Until the keyboard is configured the tables hold no key: none reaches the grid.
-    services_.dialogues->Message(
-          QStringLiteral("C'est la première fois que vous utilisez ce programme : \nLancer la Configuration du clavier "
-                         "dans le menu Aide"));
+    // Until the keyboard is configured the tables hold no key: none reaches
+    // the grid. The wizard opens once the window is up.
+    services_.dialogues->Message(messPremierUsage);
+    ouvrirAssistant_ = true;
   } else {
     CreerTabloTouches();
+    clavierConfigure_ = true;
   }
 }
 
 void TForm1::CreerTabloTouches() { quadrillo::CreerTabloTouches(partie_.reglages, tables_); }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* event) {
-  // NOTE: a hidden action's shortcut does not fire, and the undo item is shown
-  // or hidden only when the menu opens: bring it up to date before Qt matches
-  // Ctrl+Z against the shortcuts.
-  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
-      MenuDernModif)
-    MenuEditionClick();
+  // NOTE: a hidden action's shortcut does not fire, and the undo and redo
+  // items are shown or hidden only when the menu opens: bring them up to date
+  // before Qt matches Ctrl+Z or Ctrl+Y against the shortcuts.
+  if (event->type() == QEvent::ShortcutOverride && MenuRetablir) {
+    const auto& touche = *static_cast<QKeyEvent*>(event);
+    if (EstRaccourci(touche, MenuDernModif) || EstRaccourci(touche, MenuRetablir)) MenuEditionClick();
+  }
   if (event->type() != QEvent::KeyPress || !objet->isWidgetType() || QApplication::activeModalWidget()) return false;
   auto* cible = static_cast<QWidget*>(objet);
   if (cible->window() != this) return false;
@@ -147,16 +172,28 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void TForm1::FormKeyDown(std::uint16_t Key, bool Shift) {
+  if (!clavierConfigure_) {
+    // Shift, Ctrl, Alt or Caps Lock alone is no key the player meant for the grid.
+    const bool modificateur = Key == 0 || Key == 16 || Key == 17 || Key == 18 || Key == 20;
+    if (!modificateur && !clavierAverti_) {
+      clavierAverti_ = true;
+      services_.dialogues->Message(
+          QStringLiteral("Le clavier n'est pas encore configuré : menu Aide > Configurer Clavier"));
+    }
+    return;
+  }
   const ResultatClavier r = quadrillo::FormKeyDown(partie_, tables_, *actions_, Key, Shift);
   if (!r.message.empty()) services_.dialogues->Message(QString::fromStdString(r.message));
 }
 
 void TForm1::MenuEditionClick() {
-  const ArticlesEdition a = journal_.MenuEditionClick();
+  const ArticlesEdition a = journal_.MenuEditionClick(partie_);
   MenuDernModif->setVisible(a.MenuDernModif.Visible);
   if (a.MenuDernModif.Visible) MenuDernModif->setText(QString::fromStdString(a.MenuDernModif.Caption));
   MenuAnnulToutCase->setVisible(a.MenuAnnulToutCase.Visible);
   if (a.MenuAnnulToutCase.Visible) MenuAnnulToutCase->setText(QString::fromStdString(a.MenuAnnulToutCase.Caption));
+  MenuRetablir->setVisible(a.MenuRetablir.Visible);
+  if (a.MenuRetablir.Visible) MenuRetablir->setText(QString::fromStdString(a.MenuRetablir.Caption));
 }
 
 void TForm1::MenuDernModifClick() {
@@ -165,6 +202,15 @@ void TForm1::MenuDernModifClick() {
 
 void TForm1::MenuAnnulToutCaseClick() {
   if (partie_.CasesCreees()) journal_.MenuAnnulToutCaseClick(partie_);
+}
+
+void TForm1::MenuRetablirClick() {
+  if (partie_.CasesCreees()) journal_.MenuRetablirClick(partie_);
+}
+
+void TForm1::OublierLesModifications() {
+  journal_.Vider();
+  MenuEditionClick();
 }
 
 void TForm1::AfficherMRU() {
@@ -264,13 +310,17 @@ void TForm1::AfficherGrille() {
 void TForm1::FormPaint(QPainter& p) {
   if (partie_.etat.PremierAffichage) {
     partie_.etat.PremierAffichage = false;
-    // NOTE: both may ask the player: right after this first paint, not inside
+    // NOTE: each may ask the player: right after this first paint, not inside
     // it, where a message box would run its modal loop within the paint event.
     // A game taken back after a crash comes before the file named at start.
     // The recovery slot's lock (a write to the disk) waits until the window
     // is drawn.
     QTimer::singleShot(0, this, [this] {
       EtatProgramme& etat = partie_.etat;
+      if (ouvrirAssistant_) {
+        ouvrirAssistant_ = false;
+        MenuConfigClavierClick();
+      }
       if (DemarrerSecours()) etat.LigneCommande.clear();
       if (!etat.LigneCommande.empty()) MenuOuvrirClick();
       demarrageFini_ = true;

@@ -9,7 +9,9 @@
 
 #include "aids/NTuples.h"
 #include "board/Geometrie.h"
+#include "files/SecoursDisque.h"
 #include "program/Partie.h"
+#include "puzzles/NiveauProbleme.h"
 #include "keys/AssistantClavier.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"
@@ -76,8 +78,22 @@ class TForm1 : public QMainWindow {
   bool EnregistrerFichier(std::string_view commentaire = {});
   void ActiverMenusProbleme(bool actifs);
   // No problem file any more, as after "Nouveau": names, comment, caption,
-  // game menus and snapshot counter; the cells are left to the caller.
+  // game menus, snapshot counter and the journal; the cells are left to the caller.
   void OublierLeProbleme();
+  // --- Random problems and the check of an entered one (TForm1Hasard.cpp) ---
+  void MenuHasardClick();
+  // Counts the solutions of the grid's values before an entered problem is
+  // saved, or once a grid is pasted or imported. True to go on: one solution,
+  // or "Enregistrer quand même" (that grid is then not asked about again);
+  // false for "Corriger la saisie", the grid kept unsaved and every cell open
+  // to correction.
+  bool ControlerSolutions();
+  // The name offered at the first save: a random problem's, or none.
+  std::string NomPropose() const;
+  // --- end of random problems ---
+  // The grid on screen was replaced as a whole: nothing of the game before
+  // can be undone or given back, and the "Edition" items say so at once.
+  void OublierLesModifications();
   // Asks the player for a new problem file name, NomPropose offered when not
   // empty; true when one was chosen: the file-name state, CheminProblemes and
   // the caption then name it. Nothing changes when the dialog is cancelled.
@@ -112,6 +128,7 @@ class TForm1 : public QMainWindow {
   void MenuEditionClick();
   void MenuDernModifClick();
   void MenuAnnulToutCaseClick();
+  void MenuRetablirClick();
   // --- Aids (TForm1Aides.cpp) ---
   void MenuEvidentClick();
   void MenuInfoSequentielClick();
@@ -136,6 +153,9 @@ class TForm1 : public QMainWindow {
   void VerifierTaillesLues();
   // The widest window the screens can show.
   static int LargeurEcranMax();
+  // At start: a stored window the screen cannot show whole takes the widest
+  // width that fits, for this run only (the store keeps its width).
+  void AjusterALEcran();
   // --- end of preferences ---
   void MenuAproposClick();
   // --- Help (TForm1Aide.cpp) ---
@@ -152,10 +172,13 @@ class TForm1 : public QMainWindow {
   // Takes this program's recovery slot and offers back a copy left by a
   // crash; true when the player took it back.
   bool DemarrerSecours();
-  // Writes the copy while the problem is modified, removes it once it is not.
+  // Has the copy written while the problem is modified (on the copy's own
+  // thread: this returns at once), removes it once it is not.
   void EntretenirSecours();
-  // Removes the copy: the game was closed on purpose.
+  // Removes the copy at once: the game was saved, replaced or closed on purpose.
   void OublierSecours();
+  // Waits until the copy asked last is on the disk (tests, measures).
+  void AttendreSecours();
   const std::filesystem::path& FichierSecours() const { return fichierSecours_; }
   // True once the grid exists and what the start asks (a game to take back,
   // the file named on the command line) has been dealt with.
@@ -170,11 +193,12 @@ class TForm1 : public QMainWindow {
   QLabel* CptSdqi = nullptr;
   QMenu *MenuFichier = nullptr, *MenuImprimer = nullptr, *MenuEdition = nullptr, *MenuJeu = nullptr,
         *MenuHighLight = nullptr, *MenuNTuples = nullptr, *MenuReprise = nullptr, *MenuAide = nullptr;
-  QAction *MenuNouveau = nullptr, *MenuOuvrir = nullptr, *MenuImpressionTelQuel = nullptr,
+  QAction *MenuNouveau = nullptr, *MenuHasard = nullptr, *MenuOuvrir = nullptr, *MenuImpressionTelQuel = nullptr,
           *MenuImpressionOrigine = nullptr, *MenuImpressionVierge = nullptr, *MenuEnregistrer = nullptr,
           *MenuCorriger = nullptr, *MenuEnregSous = nullptr, *MenuCommentaire = nullptr, *MenuQuitter = nullptr;
   std::array<QAction*, 6> MenuMRU{};
   QAction *MenuDernModif = nullptr, *MenuAnnulToutCase = nullptr, *MenuCopier = nullptr, *MenuColler = nullptr;
+  QAction* MenuRetablir = nullptr;
   QAction *MenuEvident = nullptr, *MenuInfoSequentiel = nullptr, *MenuTVP = nullptr, *MenuHighlightPlus = nullptr,
           *MenuNtuplesLignes = nullptr, *MenuNTuplesColonnes = nullptr, *MenuNTuplesSecteurs = nullptr,
           *MenuVerifTermine = nullptr;
@@ -203,16 +227,37 @@ class TForm1 : public QMainWindow {
   TuplesTrouves tuples_;
   std::unique_ptr<ActionsClavier> actions_;
   std::array<ImageQt*, 81> images_{};
-  // Recovery copy: the slot's lock, the copy's path, the text last written.
+  // Offers back one copy left by a crash; true when the player took it back,
+  // which then moves into this program's slot.
+  bool ReprendreSecours(const std::filesystem::path& copie);
+  // Recovery copy: the slot's lock, the copy's path, its writer (declared
+  // last: it stops before the slot is let go).
   std::unique_ptr<QLockFile> verrouSecours_;
   std::filesystem::path fichierSecours_;
-  std::string texteSecours_;
+  std::unique_ptr<EcrivainSecours> ecrivainSecours_;
   bool demarrageFini_ = false;
+  // The sizes the store holds, while the window runs at a width fitted to the
+  // screen: what the wizard writes back.
+  std::optional<Reglages> taillesStockees_;
+  // The random problem on the grid, until it is saved or replaced.
+  struct ProblemeAuHasardEnCours {
+    Niveau niveau;
+    int annee, mois, jour;
+  };
+  std::optional<ProblemeAuHasardEnCours> hasard_;
+  std::optional<std::uint64_t> graines_;  // the seed of the next random problem
+  std::optional<ValeursGrille> grilleAcceptee_;
 
   // --- Keyboard wizard ---
   // Outlives each run of the wizard's window: codes collected by one run stay
   // for the next.
   AssistantClavier assistant_;
+  // First use: the wizard opens right after the first paint.
+  bool ouvrirAssistant_ = false;
+  // The key tables hold the player's keys; until then a key only tells, once,
+  // where to configure them.
+  bool clavierConfigure_ = false;
+  bool clavierAverti_ = false;
   // --- end of keyboard wizard ---
 };
 

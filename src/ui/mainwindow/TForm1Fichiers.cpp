@@ -81,6 +81,8 @@ bool TForm1::OuvrirFichier() {
   }
   // A file read ends any correction: its next save is a snapshot again.
   partie_.etat.CorrectionDemandee = false;
+  // The game on screen is the file's: no copy of another may outlive it.
+  OublierSecours();
   if (r.activerMenus) ActiverMenusProbleme(true);
   if (r.titre) setWindowTitle(QString::fromStdString(*r.titre));
   if (r.nbInstantanes) {
@@ -88,6 +90,7 @@ bool TForm1::OuvrirFichier() {
     CptSdqi->adjustSize();
   }
   if (r.fichiersRecentsChanges) AfficherMRU();
+  OublierLesModifications();
   return true;
 }
 
@@ -98,6 +101,8 @@ bool TForm1::EnregistrerFichier(std::string_view commentaire) {
     services_.dialogues->Message(Texte(r.erreur));
     return false;
   }
+  // Saved: a crash from now on must not offer the game back as unsaved.
+  OublierSecours();
   if (r.activerMenus) ActiverMenusProbleme(true);
   if (r.fichiersRecentsChanges) AfficherMRU();
   return true;
@@ -196,17 +201,18 @@ void TForm1::OublierLeProbleme() {
   e.NomProbleme.clear();
   e.MemoireMemo.clear();
   e.CorrectionDemandee = false;
+  hasard_.reset();
   setWindowTitle(QStringLiteral("Quadrillo"));
   ActiverMenusProbleme(false);
   CptSdqi->setText(QStringLiteral("0"));
   CptSdqi->adjustSize();
+  OublierLesModifications();
 }
 
 void TForm1::MenuNouveauClick() {
   if (!partie_.CasesCreees() || !QuestionAvantDeQuitter()) return;
   EtatProgramme& e = partie_.etat;
   OublierLeProbleme();
-  journal_.Vider();
   partie_.CaseActive().Set_Cursor(false);
   for (int n = 0; n < 81; ++n) {
     TCase& c = partie_.Case(n);
@@ -219,6 +225,7 @@ void TForm1::MenuNouveauClick() {
   partie_.Case(0).Set_Coordonnees(0, 0);
   partie_.Case(0).Set_Cursor(true);
   e.ProblemeModifie = false;
+  OublierSecours();
 }
 
 void TForm1::MenuOuvrirClick() {
@@ -261,9 +268,10 @@ std::optional<int> TForm1::Enregistrer() {
       services_.dialogues->Message(QString::fromStdString(*refus));
       return std::nullopt;
     }
+    if (!ControlerSolutions()) return std::nullopt;
     const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme,
                                partie_.reglages.CheminProblemes, windowTitle()};
-    if (e.NomFichierDeBase.empty() && !DemanderNomFichier({})) return std::nullopt;
+    if (e.NomFichierDeBase.empty() && !DemanderNomFichier(NomPropose())) return std::nullopt;
     e.NomFichierATraiter = e.NomFichierDeBase;
 
     std::array<bool, 81> fixes{};
@@ -292,7 +300,7 @@ std::optional<int> TForm1::Enregistrer() {
     }
     // The journal told how the problem was typed, not how the game went:
     // its entries would take givens back.
-    journal_.Vider();
+    OublierLesModifications();
     AfficherNbInstantanes();
     return 0;
   }
@@ -336,6 +344,14 @@ void TForm1::MenuCorrigerClick() {
   }
   // Correcting again would clear the givens being typed: they are not givens yet.
   if (e.CorrectionDemandee) return;
+  // The snapshots go for good: the player confirms, "Non" by default.
+  const int n = CompterInstantanes(DossierDuProbleme(), e.NomProbleme);
+  if (n > 0) {
+    const QString quoi = n == 1 ? QStringLiteral("son instantané") : QStringLiteral("ses %1 instantanés").arg(n);
+    const QString texte = QStringLiteral("Corriger le problème supprimera %1. Continuer ?").arg(quoi);
+    if (services_.dialogues->QuestionParDefaut(QStringLiteral("Corriger le problème"), texte, {Oui, Non}, 1) != 0)
+      return;
+  }
   e.CorrectionDemandee = true;
   SupprimerTousLesInstantanes(DossierDuProbleme(), e.NomProbleme);
   partie_.CaseActive().Set_Cursor(false);
@@ -350,7 +366,10 @@ void TForm1::MenuCorrigerClick() {
     c.fonctionAfficher();
   }
   e.ProblemeModifie = false;
+  OublierSecours();
   e.NomFichierATraiter = e.NomFichierDeBase;
+  // Back to the givens alone: the game's entries would put its digits back.
+  OublierLesModifications();
   ActiverMenusProbleme(false);
   partie_.CaseActive().Set_Coordonnees(0, 0);
   partie_.CaseActive().Set_Cursor(true);

@@ -192,6 +192,7 @@ void TForm1::MenuTelechargerClick() {
   PlacerCurseurSurPremiereCaseNonFixe(partie_);
   e.ProblemeModifie = true;
 
+  if (!ControlerSolutions()) return;
   const std::string cheminAvant = partie_.reglages.CheminProblemes;
   if (!DemanderNomFichier(NomProposeDeTitre(grille->titre))) return;
   if (!EnregistrerFichier()) {

@@ -10,9 +10,14 @@ namespace quadrillo {
 
 namespace {
 
+// A grid never saved has no name yet.
+std::string Titre(const Partie& partie) {
+  return partie.etat.NomFichierDeBase.empty() ? "Sans titre" : partie.etat.NomProbleme;
+}
+
 GrilleImprimee GrilleDe(Partie& partie) {
   GrilleImprimee g;
-  g.titre = partie.etat.NomProbleme;
+  g.titre = Titre(partie);
   if (!partie.CasesCreees()) return g;
   for (int n = 0; n < 81; ++n) {
     const TCase& c = partie.Case(n);
@@ -25,11 +30,16 @@ GrilleImprimee GrilleDe(Partie& partie) {
 // failure, and of nothing else.
 void Imprimer(TForm1& form, ModeImpression mode) {
   Partie& partie = form.Modele();
-  if (mode != ModeImpression::Vierge && partie.etat.NomFichierDeBase.empty()) return;
   Dialogues& dialogues = *form.GetServices().dialogues;
+  // The givens are fixed by the first save: before it there is no problem as given.
+  if (mode == ModeImpression::Origine && partie.etat.NomFichierDeBase.empty()) {
+    dialogues.Message(QStringLiteral("Le problème n'a pas encore été enregistré : ses chiffres de départ ne sont "
+                                     "fixés qu'au premier enregistrement."));
+    return;
+  }
   QPrinter imprimante(QPrinter::HighResolution);
   imprimante.setDocName(mode == ModeImpression::Vierge ? QStringLiteral("Grille vierge")
-                                                       : QString::fromStdString(partie.etat.NomProbleme));
+                                                       : QString::fromStdString(Titre(partie)));
   if (const auto erreur = PreparerImprimante(imprimante)) {
     dialogues.Message(*erreur);
     return;

@@ -92,6 +92,7 @@ std::vector<Ligne> LignesDesMenus() {
   return {
       Menu(nullptr, "MenuFichier", "&Fichier", &T::MenuFichier),
       Article(&T::MenuFichier, "MenuNouveau", "&Nouveau", &T::MenuNouveau, &T::MenuNouveauClick, Qt::CTRL | Qt::Key_N),
+      Article(&T::MenuFichier, "MenuHasard", "Nouveau problème au &hasard", &T::MenuHasard, &T::MenuHasardClick),
       Article(&T::MenuFichier, "MenuOuvrir", "&Ouvrir", &T::MenuOuvrir, &T::MenuOuvrirClick, Qt::CTRL | Qt::Key_O),
       Menu(&T::MenuFichier, "MenuImprimer", "&Imprimer", &T::MenuImprimer),
       Article(&T::MenuImprimer, "MenuImpressionTelQuel", "Imprimer le problème &tel quel", &T::MenuImpressionTelQuel,
@@ -116,6 +117,8 @@ std::vector<Ligne> LignesDesMenus() {
       Menu(nullptr, "MenuEdition", "&Edition", &T::MenuEdition, &T::MenuEditionClick),
       Article(&T::MenuEdition, "MenuDernModif", "Annuler dernière modification", &T::MenuDernModif,
               &T::MenuDernModifClick, Qt::CTRL | Qt::Key_Z),
+      Article(&T::MenuEdition, "MenuRetablir", "Rétablir", &T::MenuRetablir, &T::MenuRetablirClick,
+              Qt::CTRL | Qt::Key_Y),
       Article(&T::MenuEdition, "MenuAnnulToutCase", "Annuler toutes les modifications sur la case",
               &T::MenuAnnulToutCase, &T::MenuAnnulToutCaseClick),
       Article(&T::MenuEdition, "MenuCopier", "&Copier la grille", &T::MenuCopier, &T::MenuCopierClick,
@@ -164,6 +167,9 @@ std::vector<Ligne> LignesDesMenus() {
 
 void TForm1::CreerMenus() {
   for (const Ligne& l : LignesDesMenus()) AjouterLigne(*this, l);
+  // Rétablir answers both habits, and shows only once an undo leaves something to give back.
+  MenuRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  MenuRetablir->setVisible(false);
 
   // F10 opens the menu bar, as on Windows; Alt with the underlined letter opens its menu.
   auto* f10 = new QAction(this);

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 
 #include "board/ImageQt.h"
 #include "mainwindow/TForm1.h"
@@ -19,7 +20,30 @@ int TForm1::LargeurEcranMax() {
   return largeur;
 }
 
-void TForm1::VerifierTaillesLues() { quadrillo::VerifierTaillesLues(partie_.reglages, LargeurEcranMax()); }
+void TForm1::VerifierTaillesLues() {
+  const int largeur = services_.zoneEcran.isEmpty() ? LargeurEcranMax() : services_.zoneEcran.width();
+  quadrillo::VerifierTaillesLues(partie_.reglages, largeur);
+}
+
+void TForm1::AjusterALEcran() {
+  QRect zone = services_.zoneEcran;
+  if (zone.isEmpty()) {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    zone = ecran->availableGeometry();
+  }
+  // NOTE: the frame is not known before the window is shown: allow for a
+  // title bar as high as Windows draws it at 100 %, and the style's borders.
+  const int titre = std::max(32, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+  const int bord = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  const QSize place(zone.width() - 2 * bord, zone.height() - titre - 2 * bord);
+  Reglages& r = partie_.reglages;
+  if (r.TailleHorizontaleForm <= place.width() && r.TailleVerticaleForm <= place.height()) return;
+  const int T = LargeurFormQuiTient(r.TailleHorizontaleForm, place.width(), place.height());
+  if (T == r.TailleHorizontaleForm) return;
+  taillesStockees_ = r;
+  TForm3::AppliquerLargeur(r, T);
+}
 
 void TForm1::MenuParametresClick() {
   Reglages& r = partie_.reglages;
@@ -33,9 +57,10 @@ void TForm1::MenuParametresClick() {
   // Only the dialog's "Ok" takes the settings: both results must say so.
   if (services_.dialogues->Executer(f) != QDialog::Accepted || f.result() != QDialog::Accepted) return;
 
-  MiseAJourRegistre(r, *services_.magasin);
-  // A store whose write failed keeps its changes and refuses again.
-  if (!services_.magasin->Valider())
+  const bool ecrit = MiseAJourRegistre(r, *services_.magasin);
+  // The sizes the dialog showed are the store's now, fitted or not.
+  taillesStockees_.reset();
+  if (!ecrit)
     services_.dialogues->Message(
         QStringLiteral("Les préférences n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du "
                        "programme."));

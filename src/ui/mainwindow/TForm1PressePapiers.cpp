@@ -42,6 +42,7 @@ void TForm1::MenuCollerClick() {
   }
   partie_.CaseActive().Set_Cursor(true);
   partie_.etat.ProblemeModifie = true;
+  ControlerSolutions();
 }
 
 }  // namespace quadrillo

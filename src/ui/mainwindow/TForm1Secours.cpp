@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of a game in progress: written a few seconds after a
-// change while the problem is modified, removed once the game is saved,
+// change while the problem is modified, removed as soon as the game is saved,
 // replaced or closed on purpose, offered back at the next start after a crash.
 //
 // Each running copy of the program holds a numbered slot by a lock file, so
-// two copies never share a recovery copy and a crashed one's slot (its lock
-// left by a process that no longer runs) is taken, with its copy, by the next
-// start.
+// two copies never share a recovery copy. At start, the copy of every slot
+// whose lock is free or stale (its process gone) is offered, its lock held
+// meanwhile so that no other start offers it too.
 
-#include <QDateTime>
 #include <QDir>
 #include <QLockFile>
 #include <QTimer>
 
-#include "files/FichierProbleme.h"
 #include "disk/FichierSur.h"
+#include "files/FichierProbleme.h"
 #include "files/Secours.h"
 #include "mainwindow/TForm1.h"
 
 namespace quadrillo {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,42 +28,65 @@ constexpr int DelaiSecoursMs = 3000;
 
 const QString messReprendre = QStringLiteral("Une partie n'a pas été enregistrée. Voulez-vous la reprendre ?");
 
+fs::path CopieDeLaPlace(const fs::path& dossier, int n) {
+  return dossier / VersChemin(QStringLiteral("secours-%1.sdqi").arg(n));
+}
+
+std::unique_ptr<QLockFile> VerrouDeLaPlace(const fs::path& dossier, int n) {
+  auto verrou = std::make_unique<QLockFile>(DeChemin(dossier) + QStringLiteral("/secours-%1.lock").arg(n));
+  // Only a lock whose process is gone is stale: a long game keeps its slot.
+  verrou->setStaleLockTime(0);
+  return verrou;
+}
+
+bool Existe(const fs::path& chemin) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(chemin, ec));
+}
+
 }  // namespace
 
 bool TForm1::DemarrerSecours() {
-  if (services_.dossierDonnees.empty()) return false;
-  const QString dossier = DeChemin(services_.dossierDonnees);
-  if (!QDir().mkpath(dossier)) return false;
+  const fs::path& dossier = services_.dossierDonnees;
+  if (dossier.empty() || !QDir().mkpath(DeChemin(dossier))) return false;
+  int place = 0;
   for (int n = 1; n <= PlacesDeSecours && !verrouSecours_; ++n) {
-    auto verrou = std::make_unique<QLockFile>(dossier + QStringLiteral("/secours-%1.lock").arg(n));
-    // Only a lock whose process is gone is stale: a long game keeps its slot.
-    verrou->setStaleLockTime(0);
+    auto verrou = VerrouDeLaPlace(dossier, n);
     if (verrou->tryLock(0)) {
       verrouSecours_ = std::move(verrou);
-      fichierSecours_ = services_.dossierDonnees / VersChemin(QStringLiteral("secours-%1.sdqi").arg(n));
+      fichierSecours_ = CopieDeLaPlace(dossier, n);
+      place = n;
     }
   }
   if (!verrouSecours_) return false;
+  ecrivainSecours_ = std::make_unique<EcrivainSecours>(fichierSecours_);
 
   auto* minuterie = new QTimer(this);
   minuterie->setInterval(DelaiSecoursMs);
   connect(minuterie, &QTimer::timeout, this, [this] { EntretenirSecours(); });
   minuterie->start();
 
+  if (ReprendreSecours(fichierSecours_)) return true;
+  for (int n = 1; n <= PlacesDeSecours; ++n) {
+    const fs::path copie = CopieDeLaPlace(dossier, n);
+    if (n == place || !Existe(copie)) continue;
+    // A program that runs holds its slot: its copy is none of ours.
+    const auto verrou = VerrouDeLaPlace(dossier, n);
+    if (verrou->tryLock(0) && ReprendreSecours(copie)) return true;
+  }
+  return false;
+}
+
+bool TForm1::ReprendreSecours(const fs::path& copie) {
   std::error_code ec;
-  if (!std::filesystem::exists(fichierSecours_, ec)) return false;
   std::string texte;
-  const ErreurES erreur = LireFichierEntier(fichierSecours_, texte);
-  const auto secours = erreur ? std::nullopt : LireSecours(texte);
+  std::optional<Secours> secours;
+  // A link is never followed: what it points to is none of ours.
+  if (!Existe(copie)) return false;
+  if (OrdinaireOuAbsent(copie) && !LireFichierEntier(copie, texte)) secours = LireSecours(texte);
   // Set aside, never read again nor lost.
-  auto mettreDeCote = [this, &ec](const QString& raison) {
-    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    std::filesystem::path aCote = fichierSecours_;
-    aCote.replace_extension(VersChemin(QStringLiteral(".%1-%2.sdqi").arg(raison, date)));
-    std::filesystem::rename(fichierSecours_, aCote, ec);
-  };
   if (!secours) {
-    mettreDeCote(QStringLiteral("endommage"));
+    MettreDeCote(copie, "endommage");
     return false;
   }
   switch (services_.dialogues->Question(QStringLiteral("Partie non enregistrée"), messReprendre,
@@ -70,45 +94,50 @@ bool TForm1::DemarrerSecours() {
     case 0:
       break;
     case 1:
-      std::filesystem::remove(fichierSecours_, ec);
+      fs::remove(copie, ec);
       return false;
     default:
       // Escape or the close box is no answer: the game is kept aside rather
       // than thrown away by a reflex.
-      mettreDeCote(QStringLiteral("ecartee"));
+      MettreDeCote(copie, "ecartee");
       return false;
   }
+  // The game now belongs to this program's slot.
+  if (copie != fichierSecours_) {
+    fs::rename(copie, fichierSecours_, ec);
+    if (ec && !EcrireSecours(fichierSecours_, texte)) fs::remove(copie, ec);
+  }
+  ecrivainSecours_->Adopter(texte);
   RestaurerSecours(partie_, *secours);
+  OublierLesModifications();
   const EtatProgramme& e = partie_.etat;
   setWindowTitle(e.NomProbleme.empty() ? QStringLiteral("Quadrillo")
                                        : QString::fromStdString(PrefixeTitre + e.NomProbleme));
   // A problem being entered or corrected has its game menus off until saved.
   ActiverMenusProbleme(!e.NomFichierDeBase.empty() && !e.CorrectionDemandee);
   AfficherNbInstantanes();
-  texteSecours_ = texte;
   return true;
 }
 
 void TForm1::EntretenirSecours() {
-  if (!verrouSecours_ || !partie_.CasesCreees()) return;
-  std::error_code ec;
+  if (!ecrivainSecours_ || !partie_.CasesCreees()) return;
+  // Closed on purpose, the copy already removed: a tick before the loop ends
+  // must not bring it back.
+  if (!isVisible()) return;
   if (!partie_.etat.ProblemeModifie) {
-    if (!texteSecours_.empty()) std::filesystem::remove(fichierSecours_, ec);
-    texteSecours_.clear();
+    ecrivainSecours_->Oublier();
     return;
   }
-  std::string texte = TexteDeSecours(partie_);
-  if (texte == texteSecours_) return;
-  // A copy that cannot be written is tried again at the next tick; the game
-  // itself is never touched by it.
-  if (!EcrireFichierSur(fichierSecours_, texte)) texteSecours_ = std::move(texte);
+  // Only the text is made here; the disk is the writer's thread's business.
+  ecrivainSecours_->Ecrire(TexteDeSecours(partie_));
 }
 
 void TForm1::OublierSecours() {
-  if (!verrouSecours_) return;
-  std::error_code ec;
-  std::filesystem::remove(fichierSecours_, ec);
-  texteSecours_.clear();
+  if (ecrivainSecours_) ecrivainSecours_->Oublier();
+}
+
+void TForm1::AttendreSecours() {
+  if (ecrivainSecours_) ecrivainSecours_->Attendre();
 }
 
 }  // namespace quadrillo

@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
   services.arguments = QCoreApplication::arguments().mid(1);
   // QApplication has taken its own options out of argv by now.
   services.argumentsBruts = quadrillo::ArgumentsBruts(argc, argv);
+  services.graine = quadrillo::RetirerGraine(services.arguments, services.argumentsBruts);
 
   quadrillo::TForm1 Form1(services);
   quadrillo::MarquerPremierAffichage(Form1);

@@ -20,9 +20,19 @@ std::optional<QVariant> Valeur(const std::string& cle, const std::string& nom) {
   return s.value(n);
 }
 
+// A DWORD may come back as a signed or an unsigned integer.
+bool MemeValeur(const QVariant& a, const QVariant& b) {
+  const auto entier = [](const QVariant& v) { return v.typeId() == QMetaType::Int || v.typeId() == QMetaType::UInt; };
+  if (entier(a) && entier(b)) return a.toUInt() == b.toUInt();
+  return a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString && a.toString() == b.toString();
+}
+
 bool Poser(const std::string& cle, const std::string& nom, const QVariant& v) {
   QSettings s(Racine(cle), QSettings::NativeFormat);
-  s.setValue(QString::fromStdString(nom), v);
+  const QString n = QString::fromStdString(nom);
+  // A value the store holds already costs no write.
+  if (s.contains(n) && MemeValeur(s.value(n), v)) return true;
+  s.setValue(n, v);
   s.sync();
   return s.status() == QSettings::NoError;
 }

@@ -56,6 +56,10 @@ class TForm3 : public QDialog {
   // True after an OK that changed the window width.
   bool ResizingForm = false;
 
+  // Sizes the grid for the window width T and places both digits, measured
+  // in the font faces n holds, in its cells.
+  static void AppliquerLargeur(Reglages& n, int T);
+
   // The note at the bottom names the folder the guide is really in.
   void SetDossierModeEmploi(const QString& dossier);
   QLabel* Note = nullptr;

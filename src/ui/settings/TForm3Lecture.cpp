@@ -87,13 +87,19 @@ void TForm3::RecalculerPolices(Reglages& n, int largeur) {
     return;
   }
   // The new cell side decides both font sizes, in the faces of the settings.
-  const DimensionsGrille d = RecalculerDimCase(largeur);
+  Reglages taille = r_;
+  AppliquerLargeur(taille, largeur);
+  CopierTailles(n, taille, std::nullopt);
+}
+
+void TForm3::AppliquerLargeur(Reglages& n, int T) {
+  const DimensionsGrille d = RecalculerDimCase(T);
   AppliquerDimensions(n, d);
-  const QSize sp = Mesurer9(r_.PolicePetitCaracteres, d.TailPolicePetit, r_.BoldPetit);
-  AppliquerPetitsChiffres(n, CalculerPetitsChiffres(r_.PolicePetitCaracteres, d.TailPolicePetit, r_.BoldPetit,
+  const QSize sp = Mesurer9(n.PolicePetitCaracteres, d.TailPolicePetit, n.BoldPetit);
+  AppliquerPetitsChiffres(n, CalculerPetitsChiffres(n.PolicePetitCaracteres, d.TailPolicePetit, n.BoldPetit,
                                                     d.DimCase, d.DimCase, sp.width(), sp.height()));
-  const QSize sg = Mesurer9(r_.PoliceGrandCaracteres, d.TailPoliceGrand, r_.BoldGrand);
-  AppliquerGrandChiffre(n, CalculerGrandChiffre(r_.PoliceGrandCaracteres, d.TailPoliceGrand, r_.BoldGrand, d.DimCase,
+  const QSize sg = Mesurer9(n.PoliceGrandCaracteres, d.TailPoliceGrand, n.BoldGrand);
+  AppliquerGrandChiffre(n, CalculerGrandChiffre(n.PoliceGrandCaracteres, d.TailPoliceGrand, n.BoldGrand, d.DimCase,
                                                 d.DimCase, sg.width(), sg.height()));
 }
 

@@ -29,7 +29,7 @@ TEST(Sequentiels, GrilleVide) {
   PartieDeTest p;
   p.Charger("");
   EXPECT_FALSE(RechercherSiYaDesSequentiels(p.partie));
-  EXPECT_EQ(InfoSequentiel(p.partie), std::nullopt);
+  EXPECT_EQ(InfoSequentiel(p.partie), std::string(messAucunSequentiel));
 }
 
 TEST(Sequentiels, HuitChiffresVusPuisLeNeuviemeBarre) {
@@ -43,7 +43,7 @@ TEST(Sequentiels, HuitChiffresVusPuisLeNeuviemeBarre) {
 
   p.partie.Case(8).SetIgnorer("9");
   EXPECT_FALSE(RechercherSiYaDesSequentiels(p.partie));
-  EXPECT_EQ(InfoSequentiel(p.partie), std::nullopt);
+  EXPECT_EQ(InfoSequentiel(p.partie), std::string(messAucunSequentiel));
 }
 
 TEST(Sequentiels, UnBarrageLaisseUnSeulChiffre) {

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "disk/Processus.h"
 #include "disk/VerrouFichier.h"
 #include "support/DossierTemporaire.h"
@@ -23,17 +29,26 @@ TEST(VerrouFichier, UnSeulDetenteurPuisRendu) {
   EXPECT_TRUE(second.Prendre(30ms));
 }
 
+// Whatever stands under the lock's name, unless it is the fresh lock of a
+// running copy, is taken over at once: the short wait would not see it expire.
 TEST(VerrouFichier, VerrouAbandonneRepris) {
   DossierTemporaire t;
   const fs::path chemin = t.chemin / "reglages.ini.lock";
+  const std::string moi = std::to_string(NumeroDeProcessus()) + "\nx\n";
   struct Cas {
     const char* nom;
     std::string contenu;
     fs::file_time_type::duration age;
   };
   for (const Cas& c : {Cas{"ProgrammeTermine", "2147483632\nx\n", 0s},  // no such process
-                       Cas{"Vide", "", 10s},                              // killed before writing it
-                       Cas{"TropVieux", "1\nx\n", VerrouFichier::PerimeApres + 5s}}) {
+                       Cas{"Vide", "", 2s},  // killed before writing it: a write waits longer than that
+                       Cas{"TropVieux", moi, VerrouFichier::PerimeApres + 5s},
+                       Cas{"DateFuture", moi, -1h},
+#ifndef _WIN32
+                       // Running, but no copy of this program: the system's first process.
+                       Cas{"ProcessusEtranger", "1\nx\n", 0s},
+#endif
+                       Cas{"Abime", "x1\n", 10s}}) {
     EcrireOctets(chemin, c.contenu);
     fs::last_write_time(chemin, fs::file_time_type::clock::now() - c.age);
     VerrouFichier v(chemin);
@@ -43,11 +58,70 @@ TEST(VerrouFichier, VerrouAbandonneRepris) {
     EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{}) << c.nom;
   }
   // A fresh lock of a running program (this one) stays.
-  const std::string vivant = std::to_string(NumeroDeProcessus()) + "\nx\n";
-  EcrireOctets(chemin, vivant);
+  EcrireOctets(chemin, moi);
   VerrouFichier v(chemin);
   EXPECT_FALSE(v.Prendre(30ms));
-  EXPECT_EQ(LireOctets(chemin), vivant);
+  EXPECT_TRUE(v.Occupe());
+  EXPECT_EQ(LireOctets(chemin), moi);
+}
+
+#ifndef _WIN32
+// No copy makes anything but a regular file: a link, a FIFO or an empty
+// folder is no lock, and what a link points to is left alone.
+TEST(VerrouFichier, AutreChoseQuUnFichierRepris) {
+  DossierTemporaire t;
+  const fs::path chemin = t.chemin / "reglages.ini.lock";
+  const fs::path cible = t.chemin / "cible";
+  struct Cas {
+    const char* nom;
+    std::function<void()> poser;
+  };
+  const std::string moi = std::to_string(NumeroDeProcessus()) + "\nx\n";
+  for (const Cas& c : {Cas{"LienMort", [&] { fs::create_symlink(t.chemin / "absent", chemin); }},
+                       Cas{"LienVersUnVerrouVivant",
+                           [&] {
+                             EcrireOctets(cible, moi);
+                             fs::create_symlink(cible, chemin);
+                           }},
+                       Cas{"Fifo", [&] { ASSERT_EQ(mkfifo(chemin.c_str(), 0600), 0); }},
+                       Cas{"DossierVide", [&] { fs::create_directory(chemin); }}}) {
+    c.poser();
+    VerrouFichier v(chemin);
+    EXPECT_TRUE(v.Prendre(30ms)) << c.nom;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(chemin))) << c.nom;
+    v.Rendre();
+    std::error_code ec;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(chemin, ec))) << c.nom;
+    if (fs::exists(cible)) {
+      EXPECT_EQ(LireOctets(cible), moi) << c.nom;
+      fs::remove(cible);
+    }
+    EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{}) << c.nom;
+  }
+  // A folder holding files is not ours to delete: refused at once.
+  fs::create_directory(chemin);
+  EcrireOctets(chemin / "note", "x");
+  VerrouFichier v(chemin);
+  EXPECT_FALSE(v.Prendre(10s));
+  EXPECT_FALSE(v.Occupe());
+  EXPECT_EQ(LireOctets(chemin / "note"), "x");
+}
+#endif
+
+// The first holder stalled past the lock's age: the one that took it over
+// keeps it when the first lets go.
+TEST(VerrouFichier, RepriseGardeeQuandLAncienRend) {
+  DossierTemporaire t;
+  const fs::path chemin = t.chemin / "reglages.ini.lock";
+  VerrouFichier a(chemin), b(chemin);
+  ASSERT_TRUE(a.Prendre(30ms));
+  fs::last_write_time(chemin, fs::file_time_type::clock::now() - 2min);
+  ASSERT_TRUE(b.Prendre(30ms));
+  const std::string deB = LireOctets(chemin);
+  a.Rendre();
+  EXPECT_EQ(LireOctets(chemin), deB);
+  b.Rendre();
+  EXPECT_FALSE(fs::exists(chemin));
 }
 
 TEST(VerrouFichier, DossierAbsent) {

@@ -16,7 +16,8 @@ TEST(Secours, UnePartieRevientTelleQuelle) {
   e.NomFichierDeBase = "/home/joueur/Problèmes/pb.sdq";
   e.NomFichierATraiter = "/home/joueur/Problèmes/pb_2.sdqi";
   e.CorrectionDemandee = true;
-  e.MemoireMemo = "Difficile\r\nvu dans le journal\r\n";
+  // Byte for byte: a lone LF, no end of line at the end.
+  e.MemoireMemo = "Difficile\r\nvu dans\nle journal";
 
   const auto lue = LireSecours(TexteDeSecours(avant.partie));
   ASSERT_TRUE(lue);
@@ -36,33 +37,76 @@ TEST(Secours, UnePartieRevientTelleQuelle) {
   EXPECT_EQ(r.CaseActive, 1);  // the first cell that is not a given
 }
 
+// Either name on more than one line would break the copy's layout: neither is
+// written, and the copy still reads back (an unreadable one would be set
+// aside and the game lost).
 TEST(Secours, UnNomSurPlusieursLignesNEstPasEcrit) {
+  struct Cas {
+    const char* base;
+    const char* fichier;
+  };
+  const Cas cas[] = {
+      {"/tmp/pb.sdq", "/tmp/a\nb_1.sdqi"},
+      {"/tmp/pb.sdq", "/tmp/a\rb_1.sdqi"},
+      {"/tmp/a\r\nb.sdq", "/tmp/pb.sdq"},
+      {"/tmp/a\nb.sdq", "/tmp/a\nb.sdq"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::PrintToString(c.base) + " " + testing::PrintToString(c.fichier));
+    test::PartieDeTest t;
+    t.Charger("5");
+    t.partie.etat.NomFichierDeBase = c.base;
+    t.partie.etat.NomFichierATraiter = c.fichier;
+    t.partie.etat.MemoireMemo = "note";
+    const auto lue = LireSecours(TexteDeSecours(t.partie));
+    ASSERT_TRUE(lue);
+    EXPECT_EQ(lue->NomFichierDeBase, "");
+    EXPECT_EQ(lue->NomFichierATraiter, "");
+    EXPECT_EQ(lue->cases[0].afficher, "5");
+    EXPECT_EQ(lue->MemoireMemo, "note");
+  }
+}
+
+TEST(Secours, UneCopieCourteeOuIlImporteEstRefusee) {
   test::PartieDeTest t;
   t.Charger("5");
-  t.partie.etat.NomFichierDeBase = "/tmp/a\nb.sdq";
-  t.partie.etat.NomFichierATraiter = "/tmp/a\nb.sdq";
-  const auto lue = LireSecours(TexteDeSecours(t.partie));
-  ASSERT_TRUE(lue);
-  EXPECT_EQ(lue->NomFichierDeBase, "");
-  EXPECT_EQ(lue->NomFichierATraiter, "");
-  EXPECT_EQ(lue->cases[0].afficher, "5");
+  t.partie.etat.NomFichierDeBase = "/tmp/pb.sdq";
+  t.partie.etat.MemoireMemo = "Une ligne\r\net une autre\r\n";
+  const std::string bonne = TexteDeSecours(t.partie);
+  ASSERT_TRUE(LireSecours(bonne));
+  // Cut after any byte: in the cells, the fields, the comment or the end line.
+  for (std::size_t n = 0; n < bonne.size(); ++n) EXPECT_FALSE(LireSecours(bonne.substr(0, n))) << n;
 }
 
 TEST(Secours, UneCopieEndommageeEstRefusee) {
   test::PartieDeTest t;
   t.Charger("5");
+  t.partie.etat.MemoireMemo = "abc";
   const std::string bonne = TexteDeSecours(t.partie);
   const std::size_t entete = bonne.find("[Quadrillo secours]");
-  const std::string cas[] = {
-      "",
-      bonne.substr(0, entete),                                           // cut before the header
-      bonne.substr(0, bonne.find("correction=")),                        // cut inside the fields
-      std::string(bonne).replace(entete, 1, "("),                        // damaged header
-      std::string(bonne).replace(bonne.find("correction=0"), 12, "correction=x"),
-      std::string(bonne).replace(bonne.find("base="), 5, "BASE="),
-      "\r\n" + bonne,                                                    // a line too many before it
+  const std::size_t longueur = bonne.find("commentaire=3");
+  auto remplacer = [&bonne](std::string_view de, std::string_view vers) {
+    return std::string(bonne).replace(bonne.find(de), de.size(), vers);
   };
-  for (const auto& texte : cas) EXPECT_FALSE(LireSecours(texte)) << texte;
+  const std::string cas[] = {
+      std::string(bonne).replace(entete, 1, "("),                        // damaged header
+      remplacer("correction=0", "correction=x"),
+      remplacer("base=", "BASE="),
+      "\r\n" + bonne,                                                    // a line too many before it
+      remplacer("commentaire=3", "commentaire=2"),                        // a comment of another length
+      remplacer("commentaire=3", "commentaire=4"),
+      remplacer("commentaire=3", "commentaire=+3"),
+      remplacer("commentaire=3", "commentaire="),
+      remplacer("commentaire=3", "commentaire=99999999999999999999999"),
+      remplacer("[Fin du secours]", "[Fin du Secours]"),
+      bonne + "x",                                                       // bytes after the end
+      remplacer("5\r\n", "5\n"),                                          // a lone LF
+      remplacer("5\r\n", "5\r"),
+      // The layout before the length and the end line: whole or cut, it
+      // cannot be told.
+      bonne.substr(0, longueur) + "commentaire:\r\nabc",
+  };
+  for (const auto& texte : cas) EXPECT_FALSE(LireSecours(texte)) << testing::PrintToString(texte);
 }
 
 }  // namespace

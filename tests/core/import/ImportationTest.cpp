@@ -121,7 +121,7 @@ TEST(Importation, PassageEtPage) {
   // error and leaves the text as it was.
   page = "avant";
   EXPECT_TRUE(LirePage(d.chemin, page));
-  fs::resize_file(d.chemin / "p.html", TailleMaxPage + 1);
+  fs::resize_file(d.chemin / "p.html", TailleMaxFichier + 1);
   const ErreurES e = LirePage(d.chemin / "p.html", page);
   EXPECT_EQ(e.code, std::errc::file_too_large);
   EXPECT_FALSE(e.texte.empty());

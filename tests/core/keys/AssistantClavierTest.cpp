@@ -44,6 +44,7 @@ std::string Retaper(int entree) {
 const std::string kFin(messConfigTerminee);
 const std::string kFrappes(messFrappesDifferentes);
 const std::string kVerNum(messPaveNonNumerique);
+const std::string kPrise0 = messToucheDejaPrise(0);
 
 struct Cas {
   const char* nom;
@@ -66,14 +67,17 @@ TEST(AssistantClavier, SequencesDeTouches) {
       {"1 puis 2 puis 1 deux fois", {79, 49, 50, 49, 49}, p1, "?", {kFrappes}, 1, false},
       {"Ver Num ne compte jamais", {79, 144, 49, 144, 49, 144}, p1, "?", {}, 1, false},
       {"Maj seule n'est pas une touche", {16, 79, 16, 49, 17, 18, 20, 0, 49}, p1, "?", {}, 1, false},
-      {"Echap, Tab et Entree s'apprennent", {79, 27, 27, 9, 9, 13}, Retaper(2), "13", {}, 2, false},
-      {"une meme touche pour deux actions", {79, 49, 49, 49, 49}, std::string(TabloInvites[2]), "?", {}, 2, false},
+      {"Tab et Entree s'apprennent", {79, 9, 9, 13}, Retaper(1), "13", {}, 1, false},
+      {"Echap ne s'apprend jamais", {79, 27, 49, 27, 49, 27}, p1, "?", {}, 1, false},
+      {"une meme touche pour deux actions", {79, 49, 49, 49, 49, 50, 50}, std::string(TabloInvites[2]), "?",
+       {kPrise0, kPrise0}, 2, false},
+      {"Maj+4 (US) redonne le 4", Suite({{79}, DeuxFois(21), {52}}), std::string(TabloInvites[21]), "?",
+       {messToucheDejaPrise(3)}, 21, false},
       {"Inser hors du pave", {79, 45, 45}, p1, "?", {}, 1, false},
       {"72 frappes avec pave", Suite({{79}, DeuxFois(36)}), kFin, "", {}, 36, true},
       {"71 frappes avec pave", Suite({{79}, DeuxFois(35), {110}}), Retaper(35), "110", {}, 35, false},
       {"44 frappes sans pave", Suite({{78}, DeuxFois(22)}), kFin, "", {}, 22, true},
       {"43 frappes sans pave", Suite({{78}, DeuxFois(21), {186}}), Retaper(21), "186", {}, 21, false},
-      {"Echap: pas de pave", Suite({{27}, DeuxFois(22)}), kFin, "", {}, 22, true},
       {"Ver Num: pas de pave", Suite({{144}, DeuxFois(22)}), kFin, "", {}, 22, true},
       {"un chiffre: pas de pave", Suite({{49}, DeuxFois(22)}), kFin, "", {}, 22, true},
       {"Inser au premier du pave", Suite({{79}, DeuxFois(22), {45}}), p22, "?", {kVerNum}, 22, false},
@@ -92,6 +96,40 @@ TEST(AssistantClavier, SequencesDeTouches) {
     EXPECT_EQ(a.ToucheActive, c.active);
     EXPECT_EQ(a.Termine(), c.termine);
   }
+}
+
+TEST(AssistantClavier, LesMessagesNommentLAction) {
+  EXPECT_EQ(messToucheDejaPrise(0),
+            "Cette touche est déjà celle de la touche 1 (clavier normal) : veuillez en taper une autre");
+  EXPECT_EQ(messToucheDejaPrise(LastTouche),
+            "Cette touche est déjà celle de la touche Suppr (pavé numérique) : veuillez en taper une autre");
+}
+
+// Without a keypad its entries are not asked: the keys they keep are taken.
+// With one, they are all asked again, so their old keys are free.
+TEST(AssistantClavier, LesTouchesGardeesSontPrises) {
+  Reglages r;
+  r.touchepad[3] = 112;
+  struct Cas {
+    std::uint16_t reponse;
+    std::vector<std::string> messages;
+    std::string invite;
+  };
+  for (const Cas& c : {Cas{78, {messToucheDejaPrise(FirstPave + 3)}, std::string(TabloInvites[0])},
+                       Cas{79, {}, Retaper(0)}}) {
+    SCOPED_TRACE(c.reponse);
+    AssistantClavier a;
+    a.ReleverTouches(r);
+    a.FormActivate();
+    EXPECT_EQ(Taper(a, {c.reponse, 112}), c.messages);
+    EXPECT_EQ(a.Invite, c.invite);
+  }
+  // The entries this run asks keep no claim on their old keys.
+  AssistantClavier a;
+  a.ReleverTouches(r);
+  a.FormActivate();
+  EXPECT_TRUE(Taper(a, {78, r.touche2, r.touche2}).empty());
+  EXPECT_EQ(a.CCTouches[0], r.touche2);
 }
 
 TEST(AssistantClavier, LesInvites) {

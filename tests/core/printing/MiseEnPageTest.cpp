@@ -13,6 +13,10 @@ TEST(MiseEnPage, GrilleCentreeSurLaPage) {
   EXPECT_EQ(MargeGaucheGrille(4960, r), 876);
   EXPECT_EQ(MargeGaucheGrille(4961, r), 877);  // the odd pixel goes left of the grid
   EXPECT_EQ(MargeGaucheGrille(3000, r), -104);  // a grid wider than the page overhangs both sides
+  Reglages large;
+  large.PrtLargeurTotale = 3208;
+  // -3 / 2 rounds to -1; the rule's +1 then brings it to 0.
+  EXPECT_EQ(MargeGaucheGrille(3205, large), 0);
   EXPECT_EQ(GaucheTitre(4960, 601), 2179);
 }
 

@@ -41,6 +41,22 @@ TEST(PreparerDossiers, SudokusSansProblemesEtFicExistantGarde) {
   EXPECT_EQ(Lire(t.chemin / "docs" / "Sudokus" / "Problemes" / "fic.txt"), "du joueur");
 }
 
+TEST(PreparerDossiers, ProblemesLivresCopiesAuPremierDemarrageSeulement) {
+  DossierTemporaire t;
+  Ecrire(t.chemin / "prog" / "Images" / "fic.txt", "fic");
+  Ecrire(t.chemin / "prog" / "Problemes" / "Hasard-Facile-1.sdq", "livre");
+  Ecrire(t.chemin / "prog" / "Problemes" / "notes.txt", "autre");
+  const fs::path problemes = t.chemin / "docs" / "Sudokus" / "Problemes";
+  PreparerDossiers(t.chemin / "docs", t.chemin / "prog");
+  EXPECT_EQ(Lire(problemes / "Hasard-Facile-1.sdq"), "livre");
+  EXPECT_FALSE(fs::exists(problemes / "notes.txt"));
+
+  // Deleted by the player, it stays deleted.
+  fs::remove(problemes / "Hasard-Facile-1.sdq");
+  PreparerDossiers(t.chemin / "docs", t.chemin / "prog");
+  EXPECT_FALSE(fs::exists(problemes / "Hasard-Facile-1.sdq"));
+}
+
 TEST(PreparerDossiers, SourceManquanteOuDossierImpossibleNeBloquePas) {
   DossierTemporaire t;
   PreparerDossiers(t.chemin / "docs", t.chemin / "absent");

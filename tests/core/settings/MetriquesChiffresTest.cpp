@@ -53,6 +53,19 @@ TEST(HauteurFormTient, ChaqueLargeurParSaHauteur) {
   for (const auto& c : cas) EXPECT_EQ(HauteurFormTient(c.T, c.hauteur), c.tient) << c.T << " " << c.hauteur;
 }
 
+// Heights go 711 for 700, 582 for 562 and 563, 564 for 561: the widest that
+// fits is searched width by width.
+TEST(LargeurFormQuiTient, LaPlusLargeQuiTient) {
+  struct Cas {
+    int largeur, hauteur, T;
+  };
+  for (const Cas& c : {Cas{1024, 711, 700}, Cas{1024, 710, 697}, Cas{1024, 566, 561}, Cas{600, 2000, 600},
+                       Cas{1024, 10, LargeurFormMin}}) {
+    SCOPED_TRACE(c.hauteur);
+    EXPECT_EQ(LargeurFormQuiTient(700, c.largeur, c.hauteur), c.T);
+  }
+}
+
 TEST(CalculerPetitsChiffres, NeufDeSeptSurSeizeDansUneCaseDe52) {
   const JeuPetitsChiffres j = CalculerPetitsChiffres("Arial Black", 10, true, 52, 52, 7, 16);
   EXPECT_EQ(j.PolicePetitCaracteres, "Arial Black");
@@ -71,6 +84,31 @@ TEST(CalculerPetitsChiffres, NeufDeSeptSurSeizeDansUneCaseDe52) {
 
   // Too wide a font: the gap is negative, rounded up towards zero.
   EXPECT_EQ(CalculerPetitsChiffres("x", 40, false, 52, 52, 19, 16).PosXChiffre[1], -1);  // ceil(-5/4)
+}
+
+// The gap left of each column is the free width over four, rounded up: the
+// cases where rounding one way or the other gives other places.
+TEST(CalculerPetitsChiffres, PlacesEnXSelonLaCase) {
+  struct Cas {
+    int DimCase, SX;
+    std::array<int, 3> x;
+  };
+  for (const Cas& c : {Cas{52, 7, {8, 23, 38}}, Cas{50, 7, {8, 23, 38}}, Cas{50, 6, {8, 22, 36}}}) {
+    SCOPED_TRACE(c.DimCase);
+    const JeuPetitsChiffres j = CalculerPetitsChiffres("Arial", 10, false, c.DimCase, c.DimCase, c.SX, 16);
+    EXPECT_EQ((std::array<int, 3>{j.PosXChiffre[1], j.PosXChiffre[2], j.PosXChiffre[3]}), c.x);
+  }
+}
+
+// The big digit stands at half the cell less half the digit, each halved on its own.
+TEST(CalculerGrandChiffre, PlaceEnXSelonLeChiffre) {
+  struct Cas {
+    int W, SX, x;
+  };
+  for (const Cas& c : {Cas{52, 22, 15}, Cas{52, 23, 15}, Cas{51, 22, 14}}) {
+    SCOPED_TRACE(c.SX);
+    EXPECT_EQ(CalculerGrandChiffre("Arial", 30, false, c.W, c.W, c.SX, 45).PosXGrandChiffre, c.x);
+  }
 }
 
 TEST(CalculerGrandChiffre, NeufDe22Sur45DansUneCaseDe52) {

@@ -12,8 +12,8 @@ namespace {
 ArticleMenu Cache() { return {}; }
 ArticleMenu Visible(const std::string& caption) { return {true, caption}; }
 
-bool RienAAnnuler(const JournalDefaire& j) {
-  const ArticlesEdition a = j.MenuEditionClick();
+bool RienAAnnuler(PartieAvecDefaire& p) {
+  const ArticlesEdition a = p.defaire.MenuEditionClick(p.partie);
   return !a.MenuDernModif.Visible && !a.MenuAnnulToutCase.Visible;
 }
 
@@ -28,13 +28,13 @@ TEST(Defaire, VingtEtUnEditionsLaissentVingtAnnulables) {
   PartieAvecDefaire p;
   for (int n = 0; n <= 20; ++n) p.Case(n).AddChar(static_cast<std::uint16_t>('1' + n % 9));
   for (int n = 20; n >= 1; --n) {
-    ASSERT_TRUE(p.defaire.MenuEditionClick().MenuDernModif.Visible) << n;
+    ASSERT_TRUE(p.defaire.MenuEditionClick(p.partie).MenuDernModif.Visible) << n;
     p.defaire.MenuDernModifClick(p.partie);
     EXPECT_EQ(p.Case(n).GetAfficher(), "") << n;
     EXPECT_EQ(p.partie.etat.CaseActive, n);
     EXPECT_EQ(p.Case(n - 1).GetAfficher(), std::string(1, static_cast<char>('1' + (n - 1) % 9)));
   }
-  EXPECT_TRUE(RienAAnnuler(p.defaire));
+  EXPECT_TRUE(RienAAnnuler(p));
   // The first edit was overwritten: nothing takes it back.
   const int avant = p.defaire.nbADefaire();
   p.defaire.MenuDernModifClick(p.partie);
@@ -54,7 +54,7 @@ class LibellesEdition : public testing::TestWithParam<CasLibelles> {};
 TEST_P(LibellesEdition, SuiventLaDerniereEntree) {
   PartieAvecDefaire p;
   GetParam().preparer(p);
-  const ArticlesEdition a = p.defaire.MenuEditionClick();
+  const ArticlesEdition a = p.defaire.MenuEditionClick(p.partie);
   EXPECT_EQ(a.MenuDernModif, GetParam().dernModif);
   EXPECT_EQ(a.MenuAnnulToutCase, GetParam().annulTout);
 }
@@ -123,7 +123,7 @@ TEST(Defaire, LeCurseurRevientALaCaseAnnulee) {
   EXPECT_EQ(touchees, (std::vector<int>{0, 20}));
   ASSERT_FALSE(p.images[20]->traits.empty());
   EXPECT_EQ(p.images[20]->traits.back().couleur, CouleurNoir);
-  EXPECT_TRUE(RienAAnnuler(p.defaire));
+  EXPECT_TRUE(RienAAnnuler(p));
 }
 
 struct CasInverse {
@@ -150,7 +150,7 @@ TEST_P(InverseDUneEdition, RemetLaCaseSansRienEnregistrer) {
   EXPECT_EQ(p.defaire.nbADefaire(), 0);
   EXPECT_EQ(p.defaire.ADefaire()[0].TypDefaire, DfrRien);
   EXPECT_FALSE(p.defaire.EnTrainDeDefaire());
-  EXPECT_TRUE(RienAAnnuler(p.defaire));
+  EXPECT_TRUE(RienAAnnuler(p));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,7 +170,7 @@ TEST(Defaire, DeuxAnnulationsReprennentDeuxEditions) {
   EXPECT_EQ(p.Case(0).GetAfficher(), "3");
   p.defaire.MenuDernModifClick(p.partie);
   EXPECT_EQ(p.Case(0).GetAfficher(), "");
-  EXPECT_TRUE(RienAAnnuler(p.defaire));
+  EXPECT_TRUE(RienAAnnuler(p));
 }
 
 TEST(Defaire, EditionQuiNeSAppliquePlusEstConsommee) {
@@ -180,7 +180,7 @@ TEST(Defaire, EditionQuiNeSAppliquePlusEstConsommee) {
   p.defaire.MenuDernModifClick(p.partie);
   EXPECT_EQ(p.Case(20).GetAfficher(), "");
   EXPECT_FALSE(p.defaire.EnTrainDeDefaire());
-  EXPECT_TRUE(RienAAnnuler(p.defaire));
+  EXPECT_TRUE(RienAAnnuler(p));
   // The replay flag must not swallow the next edit.
   p.Case(20).AddChar('6');
   EXPECT_EQ(p.defaire.nbADefaire(), 1);
@@ -203,7 +203,7 @@ TEST(Defaire, UneDonneeNestJamaisDefaite) {
     EXPECT_EQ(p.Case(70).GetAfficher(), "6") << toutLaCase;
     EXPECT_TRUE(p.Case(70).GetFixe());
     EXPECT_FALSE(p.defaire.EnTrainDeDefaire());
-    EXPECT_TRUE(RienAAnnuler(p.defaire)) << toutLaCase;
+    EXPECT_TRUE(RienAAnnuler(p)) << toutLaCase;
   }
 }
 
@@ -225,7 +225,7 @@ TEST(DefaireToutLaCase, ParCase) {
   EXPECT_EQ(p.Case(0).GetAfficher(), "");
   EXPECT_EQ(p.Case(0).GetIgnorer(), "");
   EXPECT_EQ(p.defaire.nbADefaire(), 0);
-  EXPECT_TRUE(RienAAnnuler(p.defaire));
+  EXPECT_TRUE(RienAAnnuler(p));
 }
 
 TEST(DefaireToutLaCase, AutreCaseQueLaDerniereNeChangeRien) {
@@ -250,7 +250,7 @@ TEST(DefaireToutLaCase, SArreteAUneEntreeDeGroupe) {
   p.defaire.MenuAnnulToutCaseClick(p.partie);
   EXPECT_EQ(p.Case(0).GetAfficher(), "4");
   EXPECT_EQ(p.defaire.nbADefaire(), 2);
-  EXPECT_EQ(p.defaire.MenuEditionClick().MenuDernModif, Visible("Annuler Rech des évidents"));
+  EXPECT_EQ(p.defaire.MenuEditionClick(p.partie).MenuDernModif, Visible("Annuler Rech des évidents"));
 }
 
 TEST(DefaireToutLaCase, AnneauPleinDUneSeuleCaseSeTermine) {
@@ -263,7 +263,7 @@ TEST(DefaireToutLaCase, AnneauPleinDUneSeuleCaseSeTermine) {
   p.defaire.MenuAnnulToutCaseClick(p.partie);
   EXPECT_EQ(p.Case(0).GetAfficher(), "5");
   EXPECT_EQ(p.defaire.nbADefaire(), 5);
-  EXPECT_TRUE(RienAAnnuler(p.defaire));
+  EXPECT_TRUE(RienAAnnuler(p));
 }
 
 TEST(DefaireGroupe, RemetExactementLesValeurs) {
@@ -299,11 +299,11 @@ TEST(DefaireGroupe, RemetExactementLesValeurs) {
   ASSERT_FALSE(p.images[60]->traits.empty());
   EXPECT_EQ(p.images[60]->traits.back().couleur, CouleurNoir);  // the cursor is back
   EXPECT_EQ(p.defaire.nbADefaire(), 0);
-  EXPECT_TRUE(RienAAnnuler(p.defaire));
+  EXPECT_TRUE(RienAAnnuler(p));
 
   // Journalling goes on as usual afterwards.
   p.Case(7).AddChar('2');
-  EXPECT_EQ(p.defaire.MenuEditionClick().MenuDernModif, Visible("Annuler Ajout de 2 à Lig1Col8"));
+  EXPECT_EQ(p.defaire.MenuEditionClick(p.partie).MenuDernModif, Visible("Annuler Ajout de 2 à Lig1Col8"));
   p.defaire.MenuDernModifClick(p.partie);
   EXPECT_EQ(p.Case(7).GetAfficher(), "");
 }
@@ -330,7 +330,7 @@ TEST(Defaire, ViderEfface) {
     EXPECT_EQ(d.TypDefaire, DfrRien);
     EXPECT_TRUE(d.CasesADefaire.empty());
   }
-  EXPECT_TRUE(RienAAnnuler(p.defaire));
+  EXPECT_TRUE(RienAAnnuler(p));
 }
 
 }  // namespace

@@ -72,13 +72,19 @@ TEST(ClavierFenetre, PrefixesBarrerEtRestaurer) {
   EXPECT_EQ(p.Case(0).GetIgnorer(), "7");
 }
 
+// First use, the wizard closed at once: no key reaches the grid, and the
+// first one says where the keys are configured.
 TEST(ClavierFenetre, PremierUsageAucuneToucheNAtteintLaGrille) {
   FenetreDeTest f(true);
+  f.dialogues.AttendreDialogue(QDialog::Rejected);
   f.Montrer();
+  Taper(*f.form, Qt::Key_Shift);
+  f.dialogues.AttendreMessage("Le clavier n'est pas encore configuré : menu Aide > Configurer Clavier");
   Taper(*f.form, Qt::Key_5);
   Taper(*f.form, Qt::Key_Tab);
   EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");
   EXPECT_EQ(f.form->Modele().etat.CaseActive, 0);
+  EXPECT_EQ(f.dialogues.montres.size(), 2);
 }
 
 TEST(EditionFenetre, LegendesEtAnnulation) {

@@ -45,7 +45,7 @@ TEST(ClavierSeul, UneLettreParArticle) {
     QSet<QString> vues;
     for (QAction* a : articles) {
       const bool variable = a->objectName().startsWith("MenuMRU") || a == f.form->MenuDernModif ||
-                            a == f.form->MenuAnnulToutCase;
+                            a == f.form->MenuAnnulToutCase || a == f.form->MenuRetablir;
       if (a->isSeparator() || variable) continue;
       const QString lettre = QKeySequence::mnemonic(a->text()).toString();
       EXPECT_FALSE(lettre.isEmpty()) << a->objectName().toStdString();

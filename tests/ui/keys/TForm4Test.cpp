@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <fstream>
 #include <functional>
 
 #include "keys/TForm4.h"
@@ -42,7 +43,7 @@ TEST(TForm4, ChaqueToucheEstAApprendre) {
   TForm4 f(a, d);
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  EXPECT_EQ(f.windowTitle(), "Form4");
+  EXPECT_EQ(f.windowTitle(), "Configuration du clavier");
   EXPECT_EQ(f.Label1->font().pixelSize(), 19);
   EXPECT_EQ(f.Label1->text(), "Votre clavier possède-t-il un pavé numérique ? (o/n)");
   EXPECT_EQ(f.Label2->text(), "?");
@@ -51,37 +52,63 @@ TEST(TForm4, ChaqueToucheEstAApprendre) {
 
   QTest::keyClick(&f, Qt::Key_O);
   EXPECT_EQ(f.Label1->text(), "Veuillez taper la touche 1 (clavier normal)");
-  // Tab, Escape and Return are keys like the others: none moves the focus,
-  // closes the window or presses a button.
+  // Tab and Return are keys like the others: neither moves the focus nor
+  // presses a button.
   QTest::keyClick(&f, Qt::Key_Tab);
   EXPECT_EQ(f.Label1->text(), "Veuillez retaper la touche 1 (clavier normal)");
   EXPECT_EQ(f.Label2->text(), "9");
   VerifierPlacement(f);
   QTest::keyClick(&f, Qt::Key_Tab);
-  QTest::keyClick(&f, Qt::Key_Escape);
-  EXPECT_EQ(f.Label2->text(), "27");
-  QTest::keyClick(&f, Qt::Key_Escape);
   QTest::keyClick(&f, Qt::Key_Return);
   EXPECT_EQ(f.Label2->text(), "13");
+  QTest::keyClick(&f, Qt::Key_Return);
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(a.ToucheActive, 2);
   EXPECT_EQ(a.CCTouches[0], 9);
-  EXPECT_EQ(a.CCTouches[1], 27);
+  EXPECT_EQ(a.CCTouches[1], 13);
 
   // A key held down counts once.
-  QKeyEvent repetee(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+  QKeyEvent repetee(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
   QApplication::sendEvent(&f, &repetee);
   EXPECT_EQ(a.ToucheActive, 2);
 
+  // Tab again: it is the key of "touche 1" already.
+  d.AttendreMessage("Cette touche est déjà celle de la touche 1 (clavier normal) : veuillez en taper une autre");
+  QTest::keyClick(&f, Qt::Key_Tab);
+  EXPECT_EQ(f.Label1->text(), "Veuillez taper la touche 3 (clavier normal)");
+  QTest::keyClick(&f, Qt::Key_A);
   d.AttendreMessage("Erreur : les deux frappes ne sont pas identiques");
   QTest::keyClick(&f, Qt::Key_Space);
   EXPECT_EQ(f.Label1->text(), "Veuillez taper la touche 3 (clavier normal)");
   EXPECT_EQ(f.Label2->text(), "?");
   VerifierPlacement(f);
+}
 
-  QTest::keyClick(&f, Qt::Key_F4, Qt::AltModifier);
-  EXPECT_FALSE(f.isVisible());
-  EXPECT_EQ(a.ToucheActive, 2);
+// Escape, the close box and Alt+F4 leave at any point; Escape is never learnt.
+TEST(TForm4, EchapOuAltF4Quittent) {
+  struct Cas {
+    Qt::Key cle;
+    Qt::KeyboardModifiers mods;
+    bool premiereFrappe;  // left between the two presses of an entry
+  };
+  for (const Cas& c : {Cas{Qt::Key_Escape, {}, false}, Cas{Qt::Key_Escape, {}, true},
+                       Cas{Qt::Key_F4, Qt::AltModifier, false}}) {
+    SCOPED_TRACE(c.premiereFrappe);
+    AssistantClavier a;
+    DialoguesScriptes d;
+    TForm4 f(a, d);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClick(&f, Qt::Key_O);
+    QTest::keyClick(&f, Qt::Key_1);
+    QTest::keyClick(&f, Qt::Key_1);
+    if (c.premiereFrappe) QTest::keyClick(&f, Qt::Key_2);
+    QTest::keyClick(&f, c.cle, c.mods);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(a.ToucheActive, 1);
+    EXPECT_EQ(a.CCTouches[0], 49);
+    EXPECT_EQ(a.CCTouches[1], 0);
+  }
 }
 
 TEST(TForm4, UneFoisTermineEchapOuEntreeFerme) {
@@ -104,9 +131,8 @@ TEST(TForm4, UneFoisTermineEchapOuEntreeFerme) {
   }
 }
 
-// Runs the wizard from the "Aide" menu with the player's presses and the
-// messages they raise.
-void Configurer(FenetreDeTest& f, std::function<void(QWidget*)> joueur, const QStringList& messages = {}) {
+// The wizard with the player's presses and the messages they raise.
+void Scripter(FenetreDeTest& f, std::function<void(QWidget*)> joueur, const QStringList& messages = {}) {
   f.dialogues.AttendreDialogue(QDialog::Rejected, [joueur](QDialog& d) {
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
@@ -115,6 +141,11 @@ void Configurer(FenetreDeTest& f, std::function<void(QWidget*)> joueur, const QS
     d.close();
   });
   for (const QString& m : messages) f.dialogues.AttendreMessage(m);
+}
+
+// Runs it from the "Aide" menu.
+void Configurer(FenetreDeTest& f, std::function<void(QWidget*)> joueur, const QStringList& messages = {}) {
+  Scripter(f, std::move(joueur), messages);
   f.form->MenuConfigClavier->trigger();
 }
 
@@ -122,14 +153,10 @@ std::optional<std::int32_t> Stocke(FenetreDeTest& f, const char* nom) {
   return MagasinIni(f.store()).LireEntier(CleTouches, nom);
 }
 
+// The first start opens the wizard by itself, right after its message.
 TEST(TForm4, PremierDemarrageJouableDansLaMemeSession) {
   FenetreDeTest f(true);
-  f.Montrer();
-  Partie& p = f.form->Modele();
-  QTest::keyClick(f.form.get(), Qt::Key_1);
-  EXPECT_EQ(p.Case(0).GetAfficher(), "");  // no key is known yet
-
-  Configurer(
+  Scripter(
       f,
       [](QWidget* d) {
     for (size_t i = 0; i < kTouches.size(); ++i) {
@@ -143,6 +170,8 @@ TEST(TForm4, PremierDemarrageJouableDansLaMemeSession) {
     EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Merci, c'est Terminé : vous pouvez fermer la fenêtre !");
       },
       {"Le pavé n'est pas en numérique : appuyez sur Ver Num"});
+  f.Montrer();
+  Partie& p = f.form->Modele();
 
   EXPECT_EQ(Stocke(f, "Touche4"), 52);
   EXPECT_EQ(Stocke(f, "Toucheplus"), 187);
@@ -182,6 +211,43 @@ TEST(TForm4, PremierDemarrageJouableDansLaMemeSession) {
   Partie& p2 = f.form->Modele();
   QTest::keyClick(f.form.get(), Qt::Key_6);
   EXPECT_EQ(p2.Case(0).GetAfficher(), "6");
+}
+
+std::string Octets(const std::filesystem::path& fichier) {
+  std::ifstream in(fichier, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Escape twice at "touche 1": every key stays as it was, the store untouched.
+TEST(TForm4, EchapALaPremiereToucheNeChangeRien) {
+  FenetreDeTest f;
+  f.Montrer();
+  const std::string avant = Octets(f.store());
+  Configurer(f, [](QWidget* d) {
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTest::keyClick(d, Qt::Key_Escape);
+  });
+  EXPECT_EQ(Octets(f.store()), avant);
+  EXPECT_EQ(f.form->Modele().reglages.touche1, 49);
+  QTest::keyClick(f.form.get(), Qt::Key_1);
+  EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "1");
+}
+
+// Without a keypad, the keypad keys of the settings stay in force: taken.
+TEST(TForm4, SansPaveSesTouchesRestentPrises) {
+  FenetreDeTest f;
+  f.Montrer();
+  f.dialogues.AttendreDialogue(QDialog::Rejected, [](QDialog& d) {
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QTest::keyClick(&d, Qt::Key_N);
+    QTest::keyClick(&d, Qt::Key_1, Qt::KeypadModifier);
+    EXPECT_EQ(d.findChild<QLabel*>("Label1")->text(), "Veuillez taper la touche 1 (clavier normal)");
+    d.close();
+  });
+  f.dialogues.AttendreMessage(
+      "Cette touche est déjà celle de la touche 1 (pavé numérique) : veuillez en taper une autre");
+  f.form->MenuConfigClavier->trigger();
 }
 
 TEST(TForm4, UneConfigurationInterrompueGardeLesAutresTouches) {

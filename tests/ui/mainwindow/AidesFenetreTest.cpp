@@ -36,6 +36,8 @@ TEST(AidesFenetre, EvidentsJusquAuBoutPuisMessage) {
 TEST(AidesFenetre, VerifFinDePartieEtSequentiels) {
   FenetreDeTest f;
   f.Montrer();
+  f.dialogues.AttendreMessage("Aucune case n'est soluble séquentiellement.");
+  f.form->MenuInfoSequentiel->trigger();
   std::string g = kSolution;
   g[0] = '.';
   Charger(f.form->Modele(), g);
@@ -119,6 +121,32 @@ TEST(AidesFenetre, PlusieursChiffresParLeDialogue) {
   f.dialogues.AttendreDialogue(QDialog::Rejected);  // cancelled: nothing changes
   f.form->MenuHighlightPlus->trigger();
   EXPECT_EQ(p.Case(1).GetCouleurs(), "11");
+}
+
+// Ctrl+P, Space, Return: the digit 1, where the focus starts, is highlighted
+// ("Seuls dans leur case" unticked, so that a cell "12" shows it).
+TEST(AidesFenetre, LeDialogueSOuvreSurLeChiffre1) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  p.reglages.VerifSequentiels = false;
+  f.form->ActiverMenusProbleme(true);
+  p.Case(1).SetAfficher("12");
+  f.dialogues.AttendreDialogue(QDialog::Accepted, [](QDialog& d) {
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QWidget* focus = d.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), "BtCase_0");
+    QTest::keyClick(focus, Qt::Key_Space);
+    d.findChild<QCheckBox*>("BoutonSeul")->click();
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+  });
+  f.form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.form.get()));
+  QTest::keyClick(f.form.get(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(p.Case(1).GetCouleurs(), "10");
 }
 
 // Highlighting redraws every open cell: the active one must show its bar again,

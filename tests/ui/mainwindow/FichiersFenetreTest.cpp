@@ -16,9 +16,13 @@ using Noms = std::vector<std::string>;
 const QString kModifie = QStringLiteral("Le problème a été modifié");
 const QString kEcraser = QStringLiteral("Un fichier de ce nom existe déjà");
 const QString kRenommage = QStringLiteral("Renommage du problème");
+const QString kCorriger = QStringLiteral("Corriger le problème");
 const QString kFermeture = QStringLiteral("Fermeture du problème");
 const QString kNonTrouve = QStringLiteral("Fichier non trouvé");
 constexpr int kOui = 0, kNon = 1, kAnnuler = 2;
+// The count of solutions of an entered problem, and "Enregistrer quand même".
+const QString kVerification = QStringLiteral("Vérification du problème");
+constexpr int kGarder = 0;
 
 const QRect kGrandChiffre(14, 2, 24, 40);
 
@@ -31,6 +35,7 @@ TEST(FichiersFenetre, ParcoursDuJoueur) {
   f.Taper(0, "5");
   f.Taper(40, "3");
   f.Taper(80, "7");
+  f.dialogues.AttendreQuestion(kVerification, kGarder);  // the few digits typed have several solutions
   f.dialogues.AttendreEnregistrement(f.Fichier("Défi été"));  // the extension comes by default
   w.MenuEnregistrer->trigger();
   const std::string probleme = Lignes({{0, "5i"}, {40, "3i"}, {80, "7i"}});
@@ -79,6 +84,7 @@ TEST(FichiersFenetre, ParcoursDuJoueur) {
   EXPECT_EQ(f.Lire("Défi été_3.sdqi"), cinq);
   EXPECT_EQ(f.Compteur(), "3");
 
+  f.dialogues.AttendreQuestion(kCorriger, kOui);
   w.MenuCorriger->trigger();
   EXPECT_EQ(NomsDans(f.Problemes()), (Noms{"Défi été.sdq", "fic.txt"}));
   EXPECT_EQ(f.Compteur(), "0");
@@ -87,6 +93,7 @@ TEST(FichiersFenetre, ParcoursDuJoueur) {
   EXPECT_FALSE(p.Case(0).GetFixe());
   EXPECT_EQ(p.Case(1).GetAfficher(), "");
   f.Taper(20, "8");
+  f.dialogues.AttendreQuestion(kVerification, kGarder);
   w.MenuEnregistrer->trigger();  // no name asked: the problem file is rewritten
   const std::string corrige = Lignes({{0, "5i"}, {20, "8i"}, {40, "3i"}, {80, "7i"}});
   EXPECT_EQ(f.Lire("Défi été.sdq"), corrige);
@@ -126,6 +133,7 @@ TEST(PremierEnregistrement, CinqEtSeptDeviennentDesDonnees) {
   FenetreFichiers f;
   f.Taper(12, "5");
   f.Taper(70, "7");
+  f.dialogues.AttendreQuestion(kVerification, kGarder);  // the few digits typed have several solutions
   f.dialogues.AttendreEnregistrement(f.Fichier("pb.sdq"));
   f.form->MenuEnregistrer->trigger();
   EXPECT_EQ(f.Lire("pb.sdq"), Lignes({{12, "5i"}, {70, "7i"}}));
@@ -149,6 +157,7 @@ TEST(PremierEnregistrement, RienANannulerSurLesDonnees) {
   };
   f.Taper(60, "6");
   f.Taper(70, "8");
+  f.dialogues.AttendreQuestion(kVerification, kGarder);  // the few digits typed have several solutions
   f.dialogues.AttendreEnregistrement(f.Fichier("pb.sdq"));
   w.MenuEnregistrer->trigger();
   EXPECT_TRUE(rienAAnnuler());
@@ -157,6 +166,7 @@ TEST(PremierEnregistrement, RienANannulerSurLesDonnees) {
 
   w.MenuCorriger->trigger();
   f.Taper(61, "2");
+  f.dialogues.AttendreQuestion(kVerification, kGarder);
   w.MenuEnregistrer->trigger();
   EXPECT_TRUE(rienAAnnuler());
   EXPECT_EQ(f.Lire("pb.sdq"), Lignes({{60, "6i"}, {61, "2i"}, {70, "8i"}}));
@@ -181,6 +191,7 @@ TEST(PremierEnregistrement, EcraserNonRedemandeAnnulerNEcritRien) {
   FenetreFichiers f;
   f.Ecrire("pb.sdq", "ancien");
   f.Taper(0, "4");
+  f.dialogues.AttendreQuestion(kVerification, kGarder);  // the few digits typed have several solutions
   f.dialogues.AttendreEnregistrement(f.Fichier("pb.sdq"))
         .AttendreQuestion(kEcraser, kNon)
         .AttendreEnregistrement(f.Fichier("pb.sdq"))
@@ -200,6 +211,7 @@ TEST(PremierEnregistrement, EcraserNonRedemandeAnnulerNEcritRien) {
 TEST(PremierEnregistrement, EcritureRateeRendLaSaisie) {
   FenetreFichiers f;
   f.Taper(0, "4");
+  f.dialogues.AttendreQuestion(kVerification, kGarder);  // the few digits typed have several solutions
   f.dialogues.AttendreEnregistrement(DeChemin(f.Problemes() / "absent" / "pb.sdq")).AttendreMessage({});
   f.form->MenuEnregistrer->trigger();
   EXPECT_TRUE(f.E().NomFichierDeBase.empty());
@@ -216,6 +228,7 @@ TEST(PremierEnregistrement, CommentaireTapeAvantNestPasPerdu) {
   f.form->MenuCommentaire->trigger();
   EXPECT_EQ(f.E().MemoireMemo, "note\r\n");
   f.Taper(0, "4");
+  f.dialogues.AttendreQuestion(kVerification, kGarder);  // the few digits typed have several solutions
   f.dialogues.AttendreEnregistrement(f.Fichier("pb.sdq"));
   f.form->MenuEnregistrer->trigger();
   EXPECT_EQ(f.Lire("pb.sdq"), Lignes({{0, "4i"}}) + "note\r\n\r\n");
@@ -386,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RemplacerUneGrilleModifiee, SauvegardeRateeGardeLaGrille) {
   FenetreFichiers f;
   f.Taper(0, "4");
-  f.dialogues.AttendreQuestion(kModifie, kOui).AttendreEnregistrement({});
+  f.dialogues.AttendreQuestion(kModifie, kOui).AttendreQuestion(kVerification, kGarder).AttendreEnregistrement({});
   f.form->MenuNouveau->trigger();
   EXPECT_EQ(f.P().Case(0).GetAfficher(), "4");
   // The open dialog cancelled: no question, and the grid still counts as modified.
@@ -414,12 +427,43 @@ TEST(Corriger, SansFichierEtDeuxFois) {
   EXPECT_EQ(f.E().NomFichierATraiter, f.Texte("pb.sdq"));
 }
 
+// The snapshots go only once the player says so, "Non" taking Return.
+TEST(Corriger, DemandeAvantDeSupprimerLesInstantanes) {
+  FenetreFichiers f;
+  for (const char* nom : {"pb_1.sdqi", "pb_2.sdqi"}) f.Ecrire(nom, kProbleme);
+  f.OuvrirProbleme("pb.sdq", kProbleme);
+  f.dialogues.AttendreQuestion(kCorriger, kNon);
+  f.form->MenuCorriger->trigger();
+  ASSERT_FALSE(f.dialogues.montres.isEmpty());
+  EXPECT_EQ(f.dialogues.montres.last().toStdString(),
+            "Corriger le problème|Corriger le problème supprimera ses 2 instantanés. Continuer ?");
+  EXPECT_EQ(f.dialogues.parDefaut.last(), kNon);
+  EXPECT_TRUE(f.Existe("pb_1.sdqi"));
+  EXPECT_TRUE(f.Existe("pb_2.sdqi"));
+  EXPECT_FALSE(f.E().CorrectionDemandee);
+  EXPECT_TRUE(f.P().Case(0).GetFixe());
+  EXPECT_EQ(f.Compteur(), "2");
+
+  fs::remove(f.Problemes() / "pb_2.sdqi");
+  f.dialogues.AttendreQuestion(kCorriger, -1);  // closed without an answer
+  f.form->MenuCorriger->trigger();
+  EXPECT_EQ(f.dialogues.montres.last().toStdString(),
+            "Corriger le problème|Corriger le problème supprimera son instantané. Continuer ?");
+  EXPECT_TRUE(f.Existe("pb_1.sdqi"));
+  f.dialogues.AttendreQuestion(kCorriger, kOui);
+  f.form->MenuCorriger->trigger();
+  EXPECT_FALSE(f.Existe("pb_1.sdqi"));
+  EXPECT_TRUE(f.E().CorrectionDemandee);
+  EXPECT_FALSE(f.P().Case(0).GetFixe());
+}
+
 TEST(Corriger, LaCorrectionGardeLeCommentaire) {
   FenetreFichiers f;
   f.OuvrirProbleme("pb.sdq", kProbleme + "note\r\n");
   f.form->MenuCorriger->trigger();
   f.P().Case(80).SetAfficher("");
   f.Taper(79, "6");
+  f.dialogues.AttendreQuestion(kVerification, kGarder);  // the few digits typed have several solutions
   f.form->MenuEnregistrer->trigger();
   EXPECT_EQ(f.Lire("pb.sdq"), Lignes({{0, "5i"}, {79, "6i"}}) + "note\r\n\r\n");
   EXPECT_FALSE(f.E().CorrectionDemandee);
@@ -583,7 +627,7 @@ TEST(Fermeture, SansSauverEtSauvegardeAbandonnee) {
   }
   FenetreFichiers f;
   f.Taper(0, "4");
-  f.dialogues.AttendreQuestion(kFermeture, kOui).AttendreEnregistrement({});
+  f.dialogues.AttendreQuestion(kFermeture, kOui).AttendreQuestion(kVerification, kGarder).AttendreEnregistrement({});
   EXPECT_FALSE(f.form->close());
   QTest::qWait(20);
   EXPECT_TRUE(f.form->isVisible());

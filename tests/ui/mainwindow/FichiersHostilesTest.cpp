@@ -22,6 +22,7 @@ TEST(NomsHostiles, UneBarreInverseFaitPartieDuNom) {
   EXPECT_EQ(f.Compteur(), "0");
   f.Taper(1, "2");
   f.EnregistrerInstantane("x\\b", 1);
+  f.dialogues.AttendreQuestion(QStringLiteral("Corriger le problème"), 0);
   f.form->MenuCorriger->trigger();
   EXPECT_FALSE(f.Existe("x\\b_1.sdqi"));
   EXPECT_TRUE(f.Existe("b_1.sdqi"));
@@ -51,6 +52,8 @@ TEST(Corriger, LeProblemeEtSonCommentaireEnUneSeuleEcriture) {
   f.OuvrirProbleme("pb.sdq", kProbleme + "note\r\n");
   f.form->MenuCorriger->trigger();
   f.Taper(40, "3");
+  // Three givens have several solutions: saved all the same.
+  f.dialogues.AttendreQuestion(QStringLiteral("Vérification du problème"), 0);
   comptage = {};
   f.form->MenuEnregistrer->trigger();
   EXPECT_EQ(f.Lire("pb.sdq"), Lignes({{0, "5i"}, {40, "3i"}, {80, "7i"}}) + "note\r\n\r\n");

@@ -139,6 +139,7 @@ TEST(Secours, UnePartieInterrompueEstProposeeAuDemarrageSuivant) {
   Taper(*f.form, Qt::Key_Tab);
   Taper(*f.form, Qt::Key_8);
   f.form->EntretenirSecours();
+  f.form->AttendreSecours();
   const auto copie = f.form->FichierSecours();
   ASSERT_TRUE(std::filesystem::exists(copie));
   EXPECT_EQ(Lire(copie).substr(0, 6), "5\r\n8\r\n");
@@ -156,10 +157,11 @@ TEST(Secours, UnePartieInterrompueEstProposeeAuDemarrageSuivant) {
   EXPECT_TRUE(f.dialogues.montres.last().contains(
       QStringLiteral("Une partie n'a pas été enregistrée. Voulez-vous la reprendre ?")));
 
-  // Saved: the copy goes.
+  // Saved (two digits have several solutions: all the same): the copy goes at
+  // once, not at the next tick.
+  f.dialogues.AttendreQuestion(QStringLiteral("Vérification du problème"), 0);
   f.dialogues.AttendreEnregistrement(DeChemin(f.documents() / "repris.sdq"));
   f.form->MenuEnregistrerClick();
-  f.form->EntretenirSecours();
   EXPECT_FALSE(std::filesystem::exists(f.form->FichierSecours()));
 }
 
@@ -168,6 +170,7 @@ TEST(Secours, NonSupprimeLaCopieEtUneCopieEndommageeEstMiseDeCote) {
   f.Montrer();
   Taper(*f.form, Qt::Key_5);
   f.form->EntretenirSecours();
+  f.form->AttendreSecours();
   const auto copie = f.form->FichierSecours();
   f.form.reset();
   f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), 1);
@@ -179,6 +182,7 @@ TEST(Secours, NonSupprimeLaCopieEtUneCopieEndommageeEstMiseDeCote) {
   // Escape on the question is no answer: the copy is set aside, not deleted.
   Taper(*f.form, Qt::Key_5);
   f.form->EntretenirSecours();
+  f.form->AttendreSecours();
   f.form.reset();
   f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), -1);
   f.Creer();
@@ -209,6 +213,7 @@ TEST(Secours, DeuxProgrammesOuvertsNePartagentPasLeurCopie) {
   f.Montrer();
   Taper(*f.form, Qt::Key_5);
   f.form->EntretenirSecours();
+  f.form->AttendreSecours();
   // A second window while the first still runs: its own slot, no question.
   auto premiere = std::move(f.form);
   f.Creer();
@@ -218,6 +223,10 @@ TEST(Secours, DeuxProgrammesOuvertsNePartagentPasLeurCopie) {
   // Closed on purpose ("Non" to the save question): nothing to recover.
   f.dialogues.AttendreQuestion(QStringLiteral("Fermeture du problème"), 1);
   premiere->close();
+  EXPECT_FALSE(std::filesystem::exists(premiere->FichierSecours()));
+  // Nor does a tick that comes before the program ends write it again.
+  premiere->EntretenirSecours();
+  premiere->AttendreSecours();
   EXPECT_FALSE(std::filesystem::exists(premiere->FichierSecours()));
 }
 

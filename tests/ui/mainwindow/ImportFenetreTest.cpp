@@ -286,5 +286,26 @@ TEST(ImportFenetre, TitreLongAvecBarres) {
   EXPECT_EQ(f.Donnees(), essai::grilleA);
 }
 
+// An imported grid is counted as an entered one; "Corriger la saisie" leaves
+// it unsaved with every cell open to correction, givens included.
+TEST(ImportFenetre, GrilleSansSolutionVerifiee) {
+  const QString kVerification = QStringLiteral("Vérification du problème");
+  for (int bouton : {1, 0}) {
+    SCOPED_TRACE(bouton);
+    FenetreImport f;
+    // A second 3 in the first row.
+    f.dialogues.AttendreOuverture(f.Page("esudoku.html", "value=\"5\"", "value=\"3\""));
+    f.dialogues.AttendreQuestion(kVerification, bouton);
+    if (bouton == 0) f.dialogues.AttendreEnregistrement(f.Fichier("e-sudoku-4521"));
+    f.form->MenuTelecharger->trigger();
+    ASSERT_FALSE(f.dialogues.montres.isEmpty());
+    EXPECT_TRUE(f.dialogues.montres.last().endsWith(QStringLiteral("Ce problème n'a aucune solution : vérifiez les chiffres donnés.")));
+    EXPECT_EQ(f.P().Case(0).GetAfficher(), "3");
+    EXPECT_EQ(f.P().Case(0).GetFixe(), bouton == 0);
+    EXPECT_EQ(f.Existe("e-sudoku-4521.sdq"), bouton == 0);
+    EXPECT_EQ(f.E().ProblemeModifie, bouton != 0);
+  }
+}
+
 }  // namespace
 }  // namespace quadrillo::test

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include "settings/BornesTailles.h"
+#include "settings/TForm3.h"
 #include "support/FenetreDeTest.h"
 
 namespace quadrillo::test {
@@ -38,16 +40,16 @@ TEST(TForm1Menus, BarreComplete) {
   EXPECT_EQ(barre, (QStringList{"Fichier", "Edition", "Jeu", "Points de reprise", "Aide"}));
 
   QStringList fichier = Items(w.MenuFichier);
-  EXPECT_EQ(fichier.mid(0, 12),
-            (QStringList{"MenuNouveau:Nouveau", "MenuOuvrir:Ouvrir", "MenuImprimer:Imprimer", "MenuEnregistrer:Enregistrer",
+  EXPECT_EQ(fichier.mid(0, 13),
+            (QStringList{"MenuNouveau:Nouveau", "MenuHasard:Nouveau problème au hasard", "MenuOuvrir:Ouvrir", "MenuImprimer:Imprimer", "MenuEnregistrer:Enregistrer",
                          "MenuCorriger:Corriger le problème", "MenuEnregSous:Enregistrer sous",
                          "MenuCommentaire:Ajouter un commentaire", "MenuColler:Coller une grille", "-",
                          "MenuQuitter:Quitter", "-", "MenuMRU0:"}));
-  EXPECT_EQ(fichier.size(), 17);
+  EXPECT_EQ(fichier.size(), 18);
   EXPECT_EQ(Items(w.MenuImprimer), (QStringList{"MenuImpressionTelQuel:Imprimer le problème tel quel",
                                                 "MenuImpressionOrigine:Imprimer le problème à l'origine",
                                                 "MenuImpressionVierge:Imprimer une grille vierge"}));
-  EXPECT_EQ(Items(w.MenuEdition), (QStringList{"MenuDernModif:Annuler dernière modification",
+  EXPECT_EQ(Items(w.MenuEdition), (QStringList{"MenuDernModif:Annuler dernière modification", "MenuRetablir:Rétablir",
                                                "MenuAnnulToutCase:Annuler toutes les modifications sur la case",
                                                "MenuCopier:Copier la grille"}));
   EXPECT_EQ(Items(w.MenuJeu),
@@ -81,7 +83,8 @@ TEST(TForm1Demarrage, PremierUsagePuisDemarrageNormal) {
   f.dialogues.montres.size();
   ASSERT_EQ(f.dialogues.montres.size(), 1);
   EXPECT_EQ(f.dialogues.montres[0],
-            "C'est la première fois que vous utilisez ce programme : \nLancer la Configuration du clavier dans le menu Aide");
+            "C'est la première fois que vous utilisez ce programme : \nla Configuration du clavier va s'ouvrir "
+            "(vous la retrouverez dans le menu Aide > Configurer Clavier)");
   EXPECT_TRUE(std::filesystem::exists(f.documents() / "Sudokus" / "Problemes" / "fic.txt"));
 
   // The store now exists: a second start reads it and says nothing.
@@ -90,6 +93,47 @@ TEST(TForm1Demarrage, PremierUsagePuisDemarrageNormal) {
   f.Creer();
   EXPECT_EQ(f.dialogues.montres.size(), 1);
   EXPECT_EQ(f.magasin->LireEntier(CleTouches, "Touche6"), 310);
+}
+
+// A window stored 700 wide (711 high) on a 1024 x 600 screen: at start it
+// takes a width whose grid and snapshot count show whole; the store keeps
+// 700, even when the wizard writes the keys.
+TEST(TForm1Demarrage, FenetreTropHauteAjusteeALEcran) {
+  FenetreDeTest f;
+  f.form.reset();
+  {
+    Reglages r;
+    TForm3::AppliquerLargeur(r, 700);
+    ASSERT_EQ(r.TailleVerticaleForm, 711);
+    MiseAJourRegistre(r, *f.magasin);
+    ASSERT_TRUE(f.magasin->Valider());
+  }
+  f.zoneEcran = QRect(0, 0, 1024, 600);
+  f.Creer();
+  f.Montrer();
+  TForm1& w = *f.form;
+  const Reglages& r = w.Modele().reglages;
+  EXPECT_LT(r.TailleHorizontaleForm, 700);
+  EXPECT_LE(w.height() + 32, 600);
+  EXPECT_EQ(w.size(), QSize(r.TailleHorizontaleForm, r.TailleVerticaleForm));
+  const QRect fond = w.centralWidget()->rect();
+  EXPECT_TRUE(fond.contains(w.Panel1->geometry()));
+  EXPECT_TRUE(fond.contains(w.CptSdqi->geometry()));
+  // The digits follow the smaller cells.
+  EXPECT_TRUE(GrandChiffreDansLaCase(r));
+  EXPECT_TRUE(PetitsChiffresDansLaCase(r));
+
+  f.dialogues.AttendreDialogue(QDialog::Rejected, [](QDialog& d) {
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    for (Qt::Key k : {Qt::Key_O, Qt::Key_F1, Qt::Key_F1}) QTest::keyClick(&d, k);
+    d.close();
+  });
+  w.MenuConfigClavier->trigger();
+  MagasinIni relu(f.store());
+  EXPECT_EQ(relu.LireEntier(CleTouches, "Touche1"), 112);
+  EXPECT_EQ(relu.LireEntier(CleQuadrillo, "TailleHorizontaleForm"), 700);
+  EXPECT_EQ(relu.LireEntier(CleQuadrillo, "TailleVerticaleForm"), 711);
 }
 
 TEST(TForm1Demarrage, RecentsDuMagasinEtStockeAbime) {

@@ -159,13 +159,26 @@ struct ImpressionFenetre : ::testing::Test {
   FenetreDeTest f;
 };
 
-TEST_F(ImpressionFenetre, SansProblemeSeuleLaGrilleVierge) {
-  f.form->MenuImpressionTelQuel->trigger();  // no problem file: no dialog at all
+// A grid never saved: printed as it stands under "Sans titre"; as first given
+// it has no givens yet, and the player is told why nothing is printed.
+TEST_F(ImpressionFenetre, GrilleJamaisEnregistree) {
+  f.form->Modele().Case(0).SetAfficher("4");
+  QString titre;
+  f.dialogues.AttendreImprimante([&](QPrinter& p) {
+    titre = p.docName();
+    VersPdf(Pdf("telquel.pdf"))(p);
+  });
+  f.form->MenuImpressionTelQuel->trigger();
+  EXPECT_EQ(titre.toStdString(), "Sans titre");
+  EXPECT_TRUE(Lire(Pdf("telquel.pdf")).startsWith("%PDF"));
+  f.dialogues.AttendreMessage(
+      "Le problème n'a pas encore été enregistré : ses chiffres de départ ne sont fixés qu'au premier "
+      "enregistrement.");
   f.form->MenuImpressionOrigine->trigger();
   f.dialogues.AttendreImprimante(VersPdf(Pdf()));
   f.form->MenuImpressionVierge->trigger();
   EXPECT_TRUE(Lire(Pdf()).startsWith("%PDF"));
-  EXPECT_TRUE(f.dialogues.montres.isEmpty());  // a page printed is not announced
+  EXPECT_EQ(f.dialogues.montres.size(), 1);  // a page printed is not announced
 }
 
 TEST_F(ImpressionFenetre, AvecProblemeEtDialogueAnnule) {

@@ -10,10 +10,12 @@
 #include <QMap>
 #include <QPushButton>
 
+#include "disk/VerrouFichier.h"
 #include "settings/BornesTailles.h"
 #include "settings/MetriquesChiffres.h"
 #include "settings/TForm3.h"
 #include "support/FenetreDeTest.h"
+#include "support/FichiersDeTest.h"
 
 namespace quadrillo::test {
 namespace {
@@ -346,6 +348,39 @@ TEST(MenuParametres, UnEchecDEcritureEstSignale) {
       "Les préférences n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du programme.");
   f.form->MenuParametres->trigger();
   EXPECT_EQ(f.form->Modele().reglages.CouleurFixe, 0x563412u);
+}
+
+// Another copy that keeps the store locked: the player hears of it once a
+// run, and the file keeps what it held.
+TEST(MenuParametres, UnVerrouTenuAilleursEstSignaleUneFois) {
+  FenetreDeTest f;
+  f.form.reset();
+  f.magasin = std::make_unique<MagasinIni>(f.store(), std::chrono::milliseconds(30));
+  f.Creer();
+  const std::string avant = LireOctets(f.store());
+  VerrouFichier autreCopie(std::filesystem::path(f.store()) += ".lock");
+  ASSERT_TRUE(autreCopie.Prendre());
+  const QString preferences =
+      "Les préférences n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du programme.";
+  for (const char* couleur : {"$123456", "$654321"}) {
+    f.dialogues.AttendreDialogue(QDialog::Accepted, [couleur](QDialog& d) {
+      TaperDans(d, "clrFixeVal", couleur);
+      Ok(d);
+    });
+    if (couleur[1] == '1')
+      f.dialogues.AttendreMessage(
+          "Les réglages n'ont pas pu être enregistrés : un autre Quadrillo ouvert garde leur fichier verrouillé. Tant "
+          "que cela dure, les réglages changés ne valent que jusqu'à la fermeture du programme.");
+    f.dialogues.AttendreMessage(preferences);
+    f.form->MenuParametres->trigger();
+  }
+  EXPECT_EQ(f.form->Modele().reglages.CouleurFixe, 0x214365u);
+  EXPECT_EQ(LireOctets(f.store()), avant);
+  // Once the other copy lets go, the next write goes through.
+  autreCopie.Rendre();
+  f.dialogues.AttendreDialogue(QDialog::Accepted, [](QDialog& d) { Ok(d); });
+  f.form->MenuParametres->trigger();
+  EXPECT_EQ(MagasinIni(f.store()).LireEntier(CleQuadrillo, "CouleurFixe"), 0x214365);
 }
 
 TEST(TaillesLues, HorsBornesLaFenetreGardeSaTailleParDefaut) {

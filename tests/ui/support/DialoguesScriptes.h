@@ -87,6 +87,8 @@ class DialoguesScriptes : public Dialogues {
   QList<QUrl> adresses;
   // The button each question gave Return to, in order.
   QList<int> parDefaut;
+  // The buttons of each question, in order.
+  QList<QStringList> boutons;
   // Run as each prompt is shown, to see the state the program shows it in.
   std::function<void()> aChaqueInvite;
 
@@ -94,7 +96,8 @@ class DialoguesScriptes : public Dialogues {
     montres << texte;
     Prendre(Genre::Message, texte);
   }
-  int QuestionParDefaut(const QString& titre, const QString& texte, const QStringList&, int defaut) override {
+  int QuestionParDefaut(const QString& titre, const QString& texte, const QStringList& legendes, int defaut) override {
+    boutons << legendes;
     parDefaut << defaut;
     montres << titre + '|' + texte;
     auto a = Prendre(Genre::Question, titre);

@@ -40,6 +40,8 @@ struct FenetreDeTest {
     s.arguments = std::move(arguments);
     s.argumentsBruts = argumentsBruts;
     s.operations = operations;
+    s.zoneEcran = zoneEcran;
+    s.graine = graine;
     form = std::make_unique<TForm1>(s);
   }
 
@@ -86,6 +88,10 @@ struct FenetreDeTest {
   // Given to the next Creer.
   std::vector<std::string> argumentsBruts;
   OperationsFichier* operations = nullptr;
+  // The screen the window opens on: roomy unless a test says otherwise, so
+  // that the offscreen platform's small screen fits no window.
+  QRect zoneEcran{0, 0, 1920, 1080};
+  std::optional<std::uint64_t> graine;
 };
 
 }  // namespace quadrillo::test

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings store as the program uses it: the write after "Préférences"
+// Ok (about 120 values), with one value changed and with none, and a store
+// holding thousands of values besides ours, read at start and written.
+// The store lives under TMPDIR (a tmpfs there leaves the disk's flush out).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "settings/MagasinIni.h"
+#include "settings/StockageReglages.h"
+
+namespace {
+
+using namespace quadrillo;
+namespace fs = std::filesystem;
+
+struct Dossier {
+  Dossier() {
+    std::random_device rd;
+    chemin = fs::temp_directory_path() / ("quadrillo-bench-" + std::to_string(rd()));
+    fs::create_directories(chemin);
+  }
+  ~Dossier() {
+    std::error_code ec;
+    fs::remove_all(chemin, ec);
+  }
+  fs::path chemin;
+};
+
+// A store made by a first start, with `autres` values of someone else's
+// added under a key of their own.
+fs::path PreparerMagasin(const Dossier& d, int autres) {
+  const fs::path fichier = d.chemin / "registre.ini";
+  {
+    MagasinIni m(fichier);
+    Reglages r;
+    CreerRegistre(r, m);
+  }
+  std::ofstream(fichier, std::ios::app) << [&] {
+    std::string texte = "\n[Software\\Quadrillo\\Extra]\n";
+    for (int i = 0; i < autres; ++i) texte += "Valeur" + std::to_string(i) + "=dword:0000002a\n";
+    return texte;
+  }();
+  return fichier;
+}
+
+void BM_PreferencesUneValeurChangee(benchmark::State& state) {
+  Dossier d;
+  const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
+  MagasinIni m(fichier);
+  Reglages r;
+  CreerRegistre(r, m);
+  ChargerRegistre(r, m);
+  for (auto _ : state) {
+    r.DimCase = r.DimCase == 52 ? 53 : 52;
+    benchmark::DoNotOptimize(MiseAJourRegistre(r, m));
+  }
+  state.SetComplexityN(120 + state.range(0));
+}
+BENCHMARK(BM_PreferencesUneValeurChangee)
+    ->Arg(0)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+void BM_PreferencesRienDeChange(benchmark::State& state) {
+  Dossier d;
+  const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
+  MagasinIni m(fichier);
+  Reglages r;
+  CreerRegistre(r, m);
+  ChargerRegistre(r, m);
+  for (auto _ : state) benchmark::DoNotOptimize(MiseAJourRegistre(r, m));
+  state.SetComplexityN(120 + state.range(0));
+}
+BENCHMARK(BM_PreferencesRienDeChange)
+    ->Arg(0)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// What the start costs: the store read once, every value looked up.
+void BM_LectureAuDemarrage(benchmark::State& state) {
+  Dossier d;
+  const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    MagasinIni m(fichier);
+    Reglages r;
+    if (!CreerRegistre(r, m)) ChargerRegistre(r, m);
+    benchmark::DoNotOptimize(r.DimCase);
+  }
+  state.SetComplexityN(120 + state.range(0));
+}
+BENCHMARK(BM_LectureAuDemarrage)
+    ->Arg(0)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// A recent file added: the store locked, read afresh and written.
+void BM_FichierRecent(benchmark::State& state) {
+  Dossier d;
+  const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
+  MagasinIni m(fichier);
+  Reglages r;
+  CreerRegistre(r, m);
+  ChargerRegistre(r, m);
+  int n = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(AjouterFichierRecent(r, m, "/p" + std::to_string(++n % 8) + ".sdq"));
+  state.SetComplexityN(120 + state.range(0));
+}
+BENCHMARK(BM_FichierRecent)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

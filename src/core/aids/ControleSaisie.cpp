@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "aids/ControleSaisie.h"
+
+#include "aids/Candidats.h"
+#include "aids/Verifications.h"
+
+namespace quadrillo {
+
+ValeursGrille ValeursDesCases(const Partie& partie) {
+  ValeursGrille v{};
+  for (int n = 0; n < 81; ++n) v[static_cast<size_t>(n)] = static_cast<std::uint8_t>(ValeurDeLaCase(*partie.tabCase[n]));
+  return v;
+}
+
+std::optional<std::string> ControlerLesSolutions(const Partie& partie) {
+  switch (CompterSolutions(ValeursDesCases(partie))) {
+    case 0: return messAucuneSolution;
+    case 1: return std::nullopt;
+    default: return messPlusieursSolutions;
+  }
+}
+
+bool GrillePleine(const Partie& partie) {
+  for (const auto& c : partie.tabCase)
+    if (c->GetAfficher().size() != 1) return false;
+  return true;
+}
+
+std::optional<std::string> FinDePartieSiPleine(const Partie& partie, bool pleineAvant) {
+  if (pleineAvant || !GrillePleine(partie)) return std::nullopt;
+  return VerifierFinDePartie(partie);
+}
+
+}  // namespace quadrillo

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "aids/ControleSaisie.h"
+
+#include <gtest/gtest.h>
+
+#include "aids/MessagesAides.h"
+#include "support/PartieDeTest.h"
+
+namespace quadrillo::test {
+namespace {
+
+constexpr const char* Solution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+constexpr const char* Probleme =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+TEST(ControlerLesSolutions, UneAucuneOuPlusieurs) {
+  struct Cas {
+    const char* nom;
+    std::string grille;
+    std::optional<std::string> attendu;
+  };
+  const Cas cas[] = {
+      {"unique", Probleme, std::nullopt},
+      {"unique, donnés et valeurs mêlés", std::string("EC") + (Probleme + 2), std::nullopt},
+      {"vide", std::string(81, '.'), messPlusieursSolutions},
+      {"doublon", "55" + std::string(Probleme + 2), messAucuneSolution},
+      {"sans issue", "12345678.........9" + std::string(63, '.'), messAucuneSolution},
+  };
+  for (const Cas& c : cas) {
+    PartieDeTest p;
+    p.Charger(c.grille);
+    EXPECT_EQ(ControlerLesSolutions(p.partie), c.attendu) << c.nom;
+  }
+}
+
+TEST(ControlerLesSolutions, LesPetitsChiffresNeSontPasDesDonnes) {
+  PartieDeTest p;
+  p.Charger(Probleme);
+  // Two small digits in a cell leave it empty for the count: the solution
+  // has a 4 there, so either digit taken as a value would leave none.
+  p.partie.Case(2).SetAfficher("19");
+  EXPECT_EQ(ValeursDesCases(p.partie)[2], 0);
+  EXPECT_EQ(ValeursDesCases(p.partie)[0], 5);
+  EXPECT_EQ(ControlerLesSolutions(p.partie), std::nullopt);
+}
+
+TEST(FinDePartieSiPleine, SeulementQuandLaGrilleVientDEtreRemplie) {
+  std::string fausse = Solution;
+  std::swap(fausse[0], fausse[1]);
+  struct Cas {
+    const char* nom;
+    std::string grille;
+    bool pleineAvant;
+    std::optional<std::string> attendu;
+  };
+  const Cas cas[] = {
+      {"juste", Solution, false, messTermine},
+      {"fausse", fausse, false, messPasLaSolution},
+      {"déjà pleine avant", Solution, true, std::nullopt},
+      {"une case vide", "." + std::string(Solution + 1), false, std::nullopt},
+  };
+  for (const Cas& c : cas) {
+    PartieDeTest p;
+    p.Charger(c.grille);
+    EXPECT_EQ(FinDePartieSiPleine(p.partie, c.pleineAvant), c.attendu) << c.nom;
+  }
+  PartieDeTest p;
+  p.Charger(Solution);
+  p.partie.Case(40).SetAfficher("35");
+  EXPECT_FALSE(GrillePleine(p.partie)) << "two small digits are not a value";
+  EXPECT_EQ(FinDePartieSiPleine(p.partie, false), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quadrillo::test

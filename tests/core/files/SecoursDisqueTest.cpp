@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "files/SecoursDisque.h"
+#include "support/DossierTemporaire.h"
+#include "support/FichiersDeTest.h"
+
+namespace quadrillo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::LireOctets;
+using test::NomsDans;
+
+// A disk that takes its time, or refuses the next writes.
+class DisqueLent : public OperationsFichier {
+ public:
+  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+    ++commences;
+    std::this_thread::sleep_for(attente);
+    if (refus > 0) {
+      --refus;
+      return std::make_error_code(std::errc::no_space_on_device);
+    }
+    return OperationsFichier::EcrireTout(chemin, octets);
+  }
+  std::chrono::milliseconds attente{0};
+  std::atomic<int> refus{0};
+  std::atomic<int> commences{0};
+};
+
+TEST(SecoursDisque, UnLienNEstJamaisEcritAuTraversNiSuivi) {
+  test::DossierTemporaire d;
+  const fs::path dehors = d.chemin / "dehors.txt";
+  test::EcrireOctets(dehors, "à moi");
+  fs::create_directory(d.chemin / "donnees");
+  const fs::path copie = d.chemin / "donnees" / "secours-1.sdqi";
+  std::error_code ec;
+  fs::create_symlink(dehors, copie, ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here";
+
+  EXPECT_EQ(EcrireSecours(copie, "partie").code, RefusLecture::PasUnFichierOrdinaire);
+  EXPECT_TRUE(fs::is_symlink(copie));
+  {
+    // The writer sets the link aside and writes a file of its own.
+    EcrivainSecours ecrivain(copie);
+    ecrivain.Ecrire("partie");
+    ecrivain.Attendre();
+  }
+  EXPECT_EQ(LireOctets(dehors), "à moi");
+  EXPECT_FALSE(fs::is_symlink(copie));
+  EXPECT_EQ(LireOctets(copie), "partie");
+  const auto noms = NomsDans(d.chemin / "donnees");
+  ASSERT_EQ(noms.size(), 2u);
+  EXPECT_EQ(noms[0].substr(0, 20), "secours-1.endommage-");
+  EXPECT_TRUE(fs::is_symlink(d.chemin / "donnees" / noms[0]));
+
+  // Nor is a link in the temporary file's place opened.
+  fs::create_symlink(dehors, d.chemin / "donnees" / "secours-1.sdqi.tmp");
+  EXPECT_FALSE(EcrireSecours(copie, "suite"));
+  EXPECT_EQ(LireOctets(dehors), "à moi");
+  EXPECT_EQ(LireOctets(copie), "suite");
+}
+
+TEST(SecoursDisque, MisDeCoteJamaisParDessusUnAutre) {
+  test::DossierTemporaire d;
+  const fs::path copie = d.chemin / "secours-3.sdqi";
+  for (const char* texte : {"un", "deux"}) {
+    test::EcrireOctets(copie, texte);
+    EXPECT_TRUE(MettreDeCote(copie, "ecartee"));
+  }
+  EXPECT_FALSE(fs::exists(copie));
+  const auto noms = NomsDans(d.chemin);
+  ASSERT_EQ(noms.size(), 2u);
+  std::string textes;
+  for (const auto& nom : noms) {
+    EXPECT_EQ(nom.substr(0, 18), "secours-3.ecartee-");
+    textes += LireOctets(d.chemin / nom);
+  }
+  EXPECT_EQ(textes.size(), 6u);  // "un" and "deux", both kept
+}
+
+// The save removes the copy while a write of it is still under way: that
+// write must not bring it back.
+TEST(SecoursDisque, OublierAttendLEcritureEnCours) {
+  test::DossierTemporaire d;
+  const fs::path copie = d.chemin / "secours-1.sdqi";
+  DisqueLent disque;
+  disque.attente = std::chrono::milliseconds(100);
+  EcrivainSecours ecrivain(copie, disque);
+  ecrivain.Ecrire("partie");
+  while (disque.commences == 0) std::this_thread::yield();
+  ecrivain.Oublier();
+  EXPECT_FALSE(fs::exists(copie));
+  ecrivain.Attendre();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(fs::exists(copie));
+  EXPECT_EQ(NomsDans(d.chemin), std::vector<std::string>{});
+}
+
+TEST(SecoursDisque, UneEcritureRateeEstRetenteeEtLaMemeNonRefaite) {
+  test::DossierTemporaire d;
+  const fs::path copie = d.chemin / "secours-1.sdqi";
+  DisqueLent disque;
+  disque.refus = 1;
+  EcrivainSecours ecrivain(copie, disque);
+  ecrivain.Ecrire("partie");
+  ecrivain.Attendre();
+  EXPECT_FALSE(fs::exists(copie));
+  EXPECT_EQ(NomsDans(d.chemin), std::vector<std::string>{});  // no temporary file left
+  // The next tick asks for the same text: written this time, and only once.
+  ecrivain.Ecrire("partie");
+  ecrivain.Attendre();
+  EXPECT_EQ(LireOctets(copie), "partie");
+  ecrivain.Ecrire("partie");
+  ecrivain.Attendre();
+  EXPECT_EQ(disque.commences, 2);
+}
+
+TEST(SecoursDisque, LaDerniereDemandeEstEcriteAvantLaFin) {
+  test::DossierTemporaire d;
+  const fs::path copie = d.chemin / "secours-1.sdqi";
+  DisqueLent disque;
+  disque.attente = std::chrono::milliseconds(20);
+  {
+    EcrivainSecours ecrivain(copie, disque);
+    for (const char* texte : {"a", "b", "c"}) ecrivain.Ecrire(texte);
+  }
+  EXPECT_EQ(LireOctets(copie), "c");
+  EXPECT_LE(disque.commences, 2);  // "b" was replaced before it was begun
+}
+
+}  // namespace
+}  // namespace quadrillo

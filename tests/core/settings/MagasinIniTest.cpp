@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "disk/VerrouFichier.h"
+#include "settings/MagasinIni.h"
+#include "settings/StockageReglages.h"
+#include "support/DossierTemporaire.h"
+#include "support/FichiersDeTest.h"
+
+namespace quadrillo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The value lines under each header, as the file holds them.
+std::map<std::string, std::vector<std::string>> ValeursDuFichier(const fs::path& fichier) {
+  std::map<std::string, std::vector<std::string>> sections;
+  std::istringstream in(LireOctets(fichier));
+  std::string ligne, courante;
+  while (std::getline(in, ligne)) {
+    if (ligne.empty()) continue;
+    if (ligne.front() == '[')
+      courante = ligne.substr(1, ligne.size() - 2);
+    else
+      sections[courante].push_back(ligne.substr(0, ligne.find('=')));
+  }
+  return sections;
+}
+
+TEST(MagasinIni, PremierUsageEcritToutDansUnFichierNeuf) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "Quadrillo" / "registre.ini";
+  MagasinIni m(fichier);
+  Reglages r;
+  ASSERT_TRUE(CreerRegistre(r, m));
+  auto valeurs = ValeursDuFichier(fichier);
+  ASSERT_EQ(valeurs[CleQuadrillo].size(), 83u);
+  EXPECT_EQ(valeurs[CleQuadrillo].front(), "CheminDefaut");
+  EXPECT_EQ(valeurs[CleQuadrillo].back(), "PrtTop_Nom_Pb");
+  EXPECT_EQ(valeurs[CleTouches].size(), 37u);
+  EXPECT_EQ(MagasinIni(fichier).LireChaine(CleQuadrillo, "CheminDefaut"), "");
+}
+
+
+// A run of writes goes into the file in one pass, each value on its line: a
+// value the file holds is rewritten where it stands (whatever the case of its
+// name), a new one after its section's last line, a new key at the end.
+TEST(MagasinIni, EcrituresMisesEnPlaceEnUnePasse) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "reglages.ini";
+  EcrireOctets(fichier,
+               "[Software\\Quadrillo]\n"
+               "DimCase=dword:00000034\n"
+               "; note\n"
+               "\n"
+               "[Autre]\n"
+               "x=\"1\"\n"
+               "[software\\quadrillo]\n"
+               "CouleurGrand=dword:00008000\n");
+  MagasinIni m(fichier);
+  ASSERT_TRUE(m.CreerCle(CleTouches));
+  EXPECT_TRUE(m.EcrireEntier(CleTouches, "Touche1", 65));
+  EXPECT_TRUE(m.EcrireEntier(CleQuadrillo, "couleurGRAND", 255));
+  EXPECT_TRUE(m.EcrireChaine(CleQuadrillo, "CheminDefaut", "/a"));
+  EXPECT_TRUE(m.EcrireChaine("Autre", "y", "2"));
+  EXPECT_TRUE(m.EcrireChaine(CleQuadrillo, "CheminDefaut", "/b"));  // the last value, where the first went
+  EXPECT_FALSE(m.EcrireChaine("Absente", "z", "3"));
+  EXPECT_EQ(m.LireEntier(CleQuadrillo, "CouleurGrand"), 255);  // read back before the file has it
+  ASSERT_TRUE(m.Valider());
+  EXPECT_EQ(LireOctets(fichier),
+            "[Software\\Quadrillo]\n"
+            "DimCase=dword:00000034\n"
+            "; note\n"
+            "\n"
+            "[Autre]\n"
+            "x=\"1\"\n"
+            "y=\"2\"\n"
+            "[software\\quadrillo]\n"
+            "couleurGRAND=dword:000000ff\n"
+            "CheminDefaut=\"/b\"\n"
+            "\n"
+            "[Software\\Quadrillo\\Touches]\n"
+            "Touche1=dword:00000041\n");
+  EXPECT_EQ(MagasinIni(fichier).LireChaine(CleQuadrillo, "chemindefaut"), "/b");
+}
+
+// Writing what the file already holds writes nothing: the file is not
+// replaced, a hand-made layout stays.
+TEST(MagasinIni, RienDeChangeRienDEcrit) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "reglages.ini";
+  {
+    MagasinIni m(fichier);
+    Reglages r;
+    ASSERT_TRUE(CreerRegistre(r, m));
+  }
+  std::string texte = LireOctets(fichier);
+  texte.replace(texte.find("DimCase=dword:00000034"), 22, " dimcase = dword:34 ");
+  EcrireOctets(fichier, texte);
+  fs::last_write_time(fichier, fs::file_time_type::clock::now() - 24h);
+  // As the file system keeps it (Windows keeps 100 ns steps).
+  const auto date = fs::last_write_time(fichier);
+  MagasinIni m(fichier);
+  Reglages r;
+  ASSERT_FALSE(CreerRegistre(r, m));
+  ChargerRegistre(r, m);
+  EXPECT_EQ(r.DimCase, 52);
+  EXPECT_TRUE(MiseAJourRegistre(r, m));
+  EXPECT_TRUE(MiseAJourRegistreMRU(r, m));
+  EXPECT_EQ(fs::last_write_time(fichier), date);
+  EXPECT_EQ(LireOctets(fichier), texte);
+  r.DimCase = 40;
+  EXPECT_TRUE(MiseAJourRegistre(r, m));
+  texte.replace(texte.find(" dimcase = dword:34 "), 20, "DimCase=dword:00000028");
+  EXPECT_EQ(LireOctets(fichier), texte);
+}
+
+// Another copy holds the lock (stuck, as far as this one can tell): the start
+// reads the store without it, and no write is made from a read without it.
+TEST(MagasinIni, SansLeVerrouRienNEstEcrit) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "reglages.ini";
+  {
+    MagasinIni m(fichier);
+    Reglages r;
+    ASSERT_TRUE(CreerRegistre(r, m));
+    r.MRU[0] = "/a.sdq";
+    ASSERT_TRUE(MiseAJourRegistreMRU(r, m));
+  }
+  VerrouFichier autreCopie(fs::path(fichier) += ".lock");
+  ASSERT_TRUE(autreCopie.Prendre());
+  const std::string avant = LireOctets(fichier);
+  MagasinIni m(fichier, 30ms);
+  int signales = 0;
+  m.SurVerrouOccupe = [&] { ++signales; };
+  Reglages r;
+  ASSERT_FALSE(CreerRegistre(r, m));
+  ChargerRegistre(r, m);
+  EXPECT_EQ(r.MRU[0], "/a.sdq");
+  EXPECT_EQ(signales, 0);  // reading needs no lock
+
+  EXPECT_FALSE(AjouterFichierRecent(r, m, "/b.sdq"));
+  EXPECT_EQ(r.MRU[0], "/b.sdq");  // this copy's list all the same
+  EXPECT_EQ(r.MRU[1], "/a.sdq");
+  r.CouleurGrand = 255;
+  EXPECT_FALSE(MiseAJourRegistre(r, m));
+  EXPECT_EQ(signales, 2);
+  EXPECT_EQ(LireOctets(fichier), avant);
+  // The writes given up are not kept for a later one.
+  autreCopie.Rendre();
+  r.CheminProblemes = "/p";
+  EXPECT_TRUE(MiseAJourRegistreMRU(r, m));
+  MagasinIni relu(fichier);
+  EXPECT_EQ(relu.LireChaine(CleQuadrillo, "CheminDefaut"), "/p");
+  EXPECT_EQ(relu.LireEntier(CleQuadrillo, "CouleurGrand"), static_cast<int>(DfltCouleurGrand));
+}
+
+}  // namespace
+}  // namespace quadrillo::test

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A problem checked as it is entered, problems made at random, and the end of
+// the game that comes with the last value typed.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDate>
+#include <QGuiApplication>
+
+#include "aids/ControleSaisie.h"
+#include "aids/MessagesAides.h"
+#include "puzzles/GenerateurProblemes.h"
+#include "support/FichiersFenetre.h"
+
+namespace quadrillo::test {
+namespace {
+
+using Noms = std::vector<std::string>;
+
+const QString kVerification = QStringLiteral("Vérification du problème");
+const QString kHasard = QStringLiteral("Nouveau problème au hasard");
+constexpr int kGarder = 0, kCorriger = 1;
+
+constexpr const char* kSolution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+constexpr const char* kUnique =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+void Saisir(FenetreFichiers& f, const std::string& grille) {
+  for (int n = 0; n < 81; ++n)
+    if (grille[static_cast<size_t>(n)] >= '1' && grille[static_cast<size_t>(n)] <= '9')
+      f.Taper(n, std::string(1, grille[static_cast<size_t>(n)]));
+}
+
+TEST(VerificationSaisie, AucuneOuPlusieursSolutionsAvantLePremierEnregistrement) {
+  struct Cas {
+    const char* nom;
+    std::string grille;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"deux chiffres", "5" + std::string(79, '.') + "7", messPlusieursSolutions},
+      // Row 0 lacks only its 9, which column 8 already holds.
+      {"sans issue", "12345678.........9" + std::string(63, '.'), messAucuneSolution},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    FenetreFichiers f;
+    Saisir(f, c.grille);
+    f.dialogues.AttendreQuestion(kVerification, kCorriger);
+    f.form->MenuEnregistrer->trigger();
+    ASSERT_FALSE(f.dialogues.montres.isEmpty());
+    EXPECT_EQ(f.dialogues.montres.last(), kVerification + '|' + QString::fromUtf8(c.message));
+    EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Enregistrer quand même", "Corriger la saisie"}));
+    EXPECT_EQ(f.dialogues.parDefaut.last(), kCorriger);
+    // Back to the grid as it was, unsaved.
+    EXPECT_EQ(NomsDans(f.Problemes()), Noms{"fic.txt"});
+    EXPECT_TRUE(f.E().NomFichierDeBase.empty());
+    EXPECT_TRUE(f.E().ProblemeModifie);
+    EXPECT_FALSE(f.P().Case(0).GetFixe());
+    EXPECT_EQ(f.P().Case(0).GetAfficher(), std::string(1, c.grille[0]));
+
+    // A box closed without an answer corrects too.
+    f.dialogues.AttendreQuestion(kVerification, -1);
+    f.form->MenuEnregistrer->trigger();
+    EXPECT_TRUE(f.E().NomFichierDeBase.empty());
+
+    f.dialogues.AttendreQuestion(kVerification, kGarder).AttendreEnregistrement(f.Fichier("pb.sdq"));
+    f.form->MenuEnregistrer->trigger();
+    EXPECT_TRUE(f.Existe("pb.sdq"));
+    EXPECT_TRUE(f.P().Case(0).GetFixe());
+  }
+}
+
+TEST(VerificationSaisie, UnProblemeASolutionUniqueSEnregistreSansUnMot) {
+  FenetreFichiers f;
+  Saisir(f, kUnique);
+  f.dialogues.AttendreEnregistrement(f.Fichier("pb.sdq"));
+  f.form->MenuEnregistrer->trigger();
+  EXPECT_TRUE(f.Existe("pb.sdq"));
+  EXPECT_TRUE(f.dialogues.montres.isEmpty());
+}
+
+TEST(VerificationSaisie, GrilleColleeVerifieeUneSeuleFois) {
+  FenetreFichiers f;
+  QGuiApplication::clipboard()->setText(QStringLiteral("5") + QString(80, QLatin1Char('.')));
+  f.dialogues.AttendreQuestion(kVerification, kGarder);
+  f.form->MenuColler->trigger();
+  ASSERT_FALSE(f.dialogues.montres.isEmpty());
+  EXPECT_EQ(f.dialogues.montres.last(), kVerification + '|' + QString::fromUtf8(messPlusieursSolutions));
+  EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
+  // Kept at the paste: its save does not ask again.
+  f.dialogues.AttendreEnregistrement(f.Fichier("colle.sdq"));
+  f.form->MenuEnregistrer->trigger();
+  EXPECT_TRUE(f.Existe("colle.sdq"));
+
+  // "Corriger la saisie" leaves the pasted grid unsaved, and its save asks.
+  QGuiApplication::clipboard()->setText(QStringLiteral("6") + QString(80, QLatin1Char('.')));
+  f.dialogues.AttendreQuestion(kVerification, kCorriger);
+  f.form->MenuColler->trigger();
+  EXPECT_EQ(f.P().Case(0).GetAfficher(), "6");
+  EXPECT_TRUE(f.E().NomFichierDeBase.empty());
+  f.dialogues.AttendreQuestion(kVerification, kCorriger);
+  f.form->MenuEnregistrer->trigger();
+}
+
+// A window whose random problems come from a known seed.
+struct FenetreHasard : FenetreFichiers {
+  explicit FenetreHasard(std::uint64_t g) {
+    graine = g;
+    form.reset();
+    Creer();
+    Montrer();
+  }
+  ValeursGrille Grille() { return ValeursDesCases(P()); }
+};
+
+TEST(Hasard, LeNiveauDemandeArriveCommeUnProblemeEntre) {
+  FenetreHasard f(42);
+  f.dialogues.AttendreQuestion(kHasard, 1);
+  f.form->MenuHasard->trigger();
+  ASSERT_FALSE(f.dialogues.boutons.isEmpty());
+  EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Moyen", "Difficile", "Annuler"}));
+  EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau::Moyen, 42));
+  for (int n = 0; n < 81; ++n) EXPECT_FALSE(f.P().Case(n).GetFixe()) << n;
+  EXPECT_TRUE(f.E().ProblemeModifie);
+  EXPECT_TRUE(f.E().NomFichierDeBase.empty());
+  EXPECT_FALSE(f.MenusActifs());
+
+  // The first save offers the level, the date and the first free number.
+  const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  const std::string premier = "Hasard-Moyen-" + date.toStdString() + "-1";
+  f.Ecrire(premier + ".sdq", "déjà là");
+  const std::string propose = "Hasard-Moyen-" + date.toStdString() + "-2";
+  f.dialogues.AttendreEnregistrement(f.Fichier(propose + ".sdq"));
+  f.form->MenuEnregistrer->trigger();
+  EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(f.Fichier(propose)));
+  EXPECT_TRUE(f.Existe(propose + ".sdq"));
+  EXPECT_TRUE(f.P().Case(0).GetFixe() == (f.Grille()[0] != 0));
+
+  // The next problem takes the next seed; "Nouveau" forgets the proposed name.
+  f.dialogues.AttendreQuestion(kHasard, 0);
+  f.form->MenuHasard->trigger();
+  EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau::Facile, 43));
+  f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
+  f.form->MenuNouveau->trigger();
+  f.Taper(0, "5");
+  f.dialogues.AttendreQuestion(kVerification, kGarder).AttendreEnregistrement({});
+  f.form->MenuEnregistrer->trigger();
+  EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(f.Fichier("") + '|'));
+}
+
+TEST(Hasard, AnnulerOuFermerLaQuestionNeChangeRien) {
+  FenetreHasard f(7);
+  f.Taper(0, "5");
+  for (int reponse : {3, -1}) {
+    f.dialogues.AttendreQuestion(kHasard, reponse);
+    f.form->MenuHasard->trigger();
+    EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
+    EXPECT_EQ(f.P().Case(1).GetAfficher(), "");
+  }
+  // Asked about the game in progress once the level is chosen.
+  f.dialogues.AttendreQuestion(kHasard, 2).AttendreQuestion(QStringLiteral("Le problème a été modifié"), 2);
+  f.form->MenuHasard->trigger();
+  EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
+}
+
+TEST(Hasard, LaGraineDeLaLigneDeCommande) {
+  QStringList arguments{"--graine", "77", "pb.sdq"};
+  std::vector<std::string> bruts{"--graine", "77", "pb.sdq"};
+  EXPECT_EQ(RetirerGraine(arguments, bruts), 77u);
+  EXPECT_EQ(arguments, QStringList{"pb.sdq"});
+  EXPECT_EQ(bruts, std::vector<std::string>{"pb.sdq"});
+
+  arguments = {"pb.sdq", "--graine", "pas un nombre"};
+  bruts = {};
+  EXPECT_EQ(RetirerGraine(arguments, bruts), std::nullopt);
+  EXPECT_EQ(arguments, QStringList{"pb.sdq"});
+  arguments = {"--graine"};
+  EXPECT_EQ(RetirerGraine(arguments, bruts), std::nullopt);
+  EXPECT_TRUE(arguments.isEmpty());
+  arguments = {"pb.sdq"};
+  EXPECT_EQ(RetirerGraine(arguments, bruts), std::nullopt);
+  EXPECT_EQ(arguments, QStringList{"pb.sdq"});
+}
+
+// The grid of kSolution typed in, cell 80 left empty and active.
+void PresqueFinie(FenetreFichiers& f, int videAussi = -1) {
+  for (int n = 0; n < 80; ++n)
+    if (n != videAussi) f.Taper(n, std::string(1, kSolution[n]));
+  f.Cliquer(80, 20, 20);
+  ASSERT_EQ(f.E().CaseActive, 80);
+}
+
+TEST(FinDePartie, LaDerniereValeurTapeeVerifieLaGrille) {
+  struct Cas {
+    const char* nom;
+    Qt::Key touche;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"juste", Qt::Key_9, messTermine},
+      {"fausse", Qt::Key_8, messPasLaSolution},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    FenetreFichiers f;
+    PresqueFinie(f);
+    f.dialogues.AttendreMessage(QString::fromUtf8(c.message));
+    QTest::keyClick(f.form.get(), c.touche);
+    EXPECT_EQ(f.P().Case(80).GetAfficher(), std::string(1, static_cast<char>('0' + (c.touche - Qt::Key_0))));
+    // A second digit makes small digits again: no new message.
+    QTest::keyClick(f.form.get(), Qt::Key_1);
+    EXPECT_EQ(f.P().Case(80).GetAfficher().size(), 2u);
+  }
+}
+
+TEST(FinDePartie, RienTantQuUneCaseResteVide) {
+  FenetreFichiers f;
+  PresqueFinie(f, 3);
+  QTest::keyClick(f.form.get(), Qt::Key_9);
+  EXPECT_EQ(f.P().Case(80).GetAfficher(), "9");
+  EXPECT_TRUE(f.dialogues.montres.isEmpty());
+}
+
+}  // namespace
+}  // namespace quadrillo::test
