@@ -131,14 +131,19 @@ void BM_PreferencesOk(benchmark::State& state) {
   TForm1& w = *f.form;
   const bool nouvelle = state.range(0) == 1;
   int largeur = 551;
+  double commande = 0;
   for (auto _ : state) {
     if (nouvelle) largeur = largeur == 551 ? 565 : 551;
     f.dialogues.largeur = largeur;
     w.MenuParametresClick();
+    const auto retour = Horloge::now();
     Apaiser();
     const auto fin = Horloge::now();
+    commande += std::chrono::duration<double, std::milli>(retour - f.dialogues.apresOk).count();
     state.SetIterationTime(std::chrono::duration<double>(fin - f.dialogues.apresOk).count());
   }
+  // The command's own part, before Qt repaints the window.
+  state.counters["commande_ms"] = benchmark::Counter(commande, benchmark::Counter::kAvgIterations);
   state.SetLabel(nouvelle ? "new width" : "width unchanged");
 }
 BENCHMARK(BM_PreferencesOk)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

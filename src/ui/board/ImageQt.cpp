@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <deque>
 
 namespace quadrillo {
 
@@ -52,10 +53,15 @@ void ImageQt::Remplir(TCouleur couleur) {
 }
 
 const ImageQt::PoliceQt& ImageQt::PoliceDe(const Police& police) {
+  // Widgets live on the interface thread only. Never destroyed: fonts must
+  // not outlive the application object's font machinery at exit.
+  static auto* const polices = new std::deque<PoliceQt>;
+  std::deque<PoliceQt>& polices_ = *polices;
   for (const PoliceQt& p : polices_)
     if (p.police == police) return p;
-  // Fonts come and go with the preferences: keep only the last few.
-  if (polices_.size() >= 4) polices_.erase(polices_.begin());
+  // Fonts come and go with the preferences: keep only the last few (a deque
+  // keeps the others where they are).
+  if (polices_.size() >= 8) polices_.pop_front();
   QFont f(QString::fromStdString(police.nom));
   f.setPixelSize(std::max(1, PixelsDePoints(police.taille)));
   f.setBold(police.gras);

@@ -56,20 +56,20 @@ class ImageQt : public QWidget, public ImageCase {
   void PreparerAccessibilite(int numero);
   void AnnoncerFocus();
   bool active_ = false;
-  // A font as the settings name it, resolved once: a cell draws in two.
+  // A font as the settings name it, resolved once for all the images: a cell
+  // draws in two, and a new cell size brings new ones to all 81 at once.
   struct PoliceQt {
     Police police;
     QFont font;
     int ascent = 0;
     std::array<QStaticText, 9> chiffres;  // '1'..'9', laid out once
   };
-  const PoliceQt& PoliceDe(const Police& police);
+  static const PoliceQt& PoliceDe(const Police& police);
 
   mutable QImage image_;
   QColor fond_ = Qt::white;
   int cote_ = 0;
   GestionClic clic_;
-  std::vector<PoliceQt> polices_;
 };
 
 }  // namespace quadrillo
