@@ -3,7 +3,9 @@
 // in turns, each to its first settled paint, and compares the medians of the
 // time from the start of the process to the end of that paint and of the
 // peak memory. Run it on a display (scripts: bench/ui/demarrage.sh, Xvfb).
-//   bench_demarrage PROGRAM BARE_WINDOW [ROUNDS [EXTRA_VALUES]]
+//   bench_demarrage PROGRAM BARE_WINDOW [ROUNDS [EXTRA_VALUES [texte]]]
+// With "texte" the bare window shows a line of text (the floor of any window
+// that draws text).
 // Both start in a home folder of their own that holds a store of the default
 // settings (plus EXTRA_VALUES values of no use), so no first-use prompt.
 
@@ -96,7 +98,7 @@ T Mediane(std::vector<T> v) {
 
 int main(int argc, char* argv[]) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s PROGRAM BARE_WINDOW [ROUNDS [EXTRA_VALUES]]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PROGRAM BARE_WINDOW [ROUNDS [EXTRA_VALUES [texte]]]\n", argv[0]);
     return 2;
   }
   const int tours = argc > 3 ? std::atoi(argv[3]) : 40;
@@ -123,8 +125,9 @@ int main(int argc, char* argv[]) {
                                         "XDG_DATA_HOME=" + (maison / "data").string()};
   const quadrillo::Reglages defauts;
   const std::vector<std::string> programme = {argv[1]};
-  const std::vector<std::string> nue = {argv[2], std::to_string(defauts.TailleHorizontaleForm),
-                                        std::to_string(defauts.TailleVerticaleForm)};
+  std::vector<std::string> nue = {argv[2], std::to_string(defauts.TailleHorizontaleForm),
+                                  std::to_string(defauts.TailleVerticaleForm)};
+  if (argc > 5) nue.emplace_back(argv[5]);
   std::vector<double> tp, tn, rapports;
   std::vector<long long> kp, kn;
   const int echauffement = 2;
@@ -151,7 +154,8 @@ int main(int argc, char* argv[]) {
   }
   fs::remove_all(maison, ec);
   if (tp.empty()) return 1;
-  std::printf("rounds %zu, extra store values %d\n", tp.size(), extras);
+  std::printf("rounds %zu, extra store values %d%s\n", tp.size(), extras,
+              argc > 5 ? ", bare window with a line of text" : "");
   std::printf("drawn: program %.2f ms, bare window %.2f ms (medians); ratio of medians %.3f, median of paired ratios %.3f\n",
               Mediane(tp), Mediane(tn), Mediane(tp) / Mediane(tn), Mediane(rapports));
   std::printf("peak memory: program %lld kB, bare window %lld kB, difference %+lld kB\n", Mediane(kp), Mediane(kn),
