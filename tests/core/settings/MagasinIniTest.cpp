@@ -101,8 +101,9 @@ TEST(MagasinIni, RienDeChangeRienDEcrit) {
   std::string texte = LireOctets(fichier);
   texte.replace(texte.find("DimCase=dword:00000034"), 22, " dimcase = dword:34 ");
   EcrireOctets(fichier, texte);
-  const auto date = fs::file_time_type::clock::now() - 24h;
-  fs::last_write_time(fichier, date);
+  fs::last_write_time(fichier, fs::file_time_type::clock::now() - 24h);
+  // As the file system keeps it (Windows keeps 100 ns steps).
+  const auto date = fs::last_write_time(fichier);
   MagasinIni m(fichier);
   Reglages r;
   ASSERT_FALSE(CreerRegistre(r, m));
