@@ -19,26 +19,13 @@
 #include <iostream>
 #include <QThread>
 
+#include "../support/MesuresFenetre.h"
 #include "mainwindow/TForm1.h"
 #include "settings/MagasinIni.h"
 #include "settings/StockageReglages.h"
 
 namespace quadrillo {
 namespace {
-
-// Every prompt answered at once: "Non" to the save question, a message closed.
-class DialoguesMuets : public Dialogues {
- public:
-  void Message(const QString&) override {}
-  int Question(const QString&, const QString&, const QStringList&) override { return 1; }
-  QString FichierAOuvrir(const QString&, const QString&, const QString&) override { return {}; }
-  QString FichierAEnregistrer(const QString&, const QString&, const QString&) override { return {}; }
-  int Executer(QDialog&) override { return QDialog::Rejected; }
-  std::optional<QColor> ChoisirCouleur(const QColor&) override { return std::nullopt; }
-  bool ChoisirImprimante(QPrinter&) override { return false; }
-  bool LancerEtAttendre(const QString&, const QStringList&) override { return false; }
-  bool OuvrirAdresse(const QUrl&) override { return false; }
-};
 
 struct Fenetre {
   Fenetre() {
@@ -68,7 +55,7 @@ struct Fenetre {
   }
 
   QTemporaryDir dossier;
-  DialoguesMuets dialogues;
+  DialoguesMuets dialogues{1};  // "Non" to the save question
   std::unique_ptr<MagasinIni> magasin;
   std::unique_ptr<TForm1> form;
 };

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "../support/MesuresFenetre.h"
 #include "mainwindow/TForm1.h"
 #include "settings/MagasinIni.h"
 #include "settings/StockageReglages.h"
@@ -26,12 +27,8 @@ using Horloge = std::chrono::steady_clock;
 
 // No prompt is expected while measuring, except the preferences, whose "Ok"
 // is pressed after the fields were typed.
-class DialoguesMuets : public Dialogues {
+class DialoguesPreferences : public DialoguesMuets {
  public:
-  void Message(const QString&) override {}
-  int Question(const QString&, const QString&, const QStringList&) override { return -1; }
-  QString FichierAOuvrir(const QString&, const QString&, const QString&) override { return {}; }
-  QString FichierAEnregistrer(const QString&, const QString&, const QString&) override { return {}; }
   int Executer(QDialog& d) override {
     if (!largeur) return QDialog::Rejected;
     auto* champ = d.findChild<QLineEdit*>(QStringLiteral("txtTailleFenetre"));
@@ -41,10 +38,6 @@ class DialoguesMuets : public Dialogues {
     apresOk = Horloge::now();
     return d.result();
   }
-  std::optional<QColor> ChoisirCouleur(const QColor&) override { return std::nullopt; }
-  bool ChoisirImprimante(QPrinter&) override { return false; }
-  bool LancerEtAttendre(const QString&, const QStringList&) override { return false; }
-  bool OuvrirAdresse(const QUrl&) override { return false; }
 
   int largeur = 0;
   Horloge::time_point apresOk;
@@ -94,7 +87,7 @@ struct Fenetre {
   }
 
   QTemporaryDir dossier;
-  DialoguesMuets dialogues;
+  DialoguesPreferences dialogues;
   std::unique_ptr<MagasinIni> magasin;
   std::unique_ptr<TForm1> form;
   std::filesystem::path instantane;
@@ -167,12 +160,4 @@ BENCHMARK(BM_Instantane)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace quadrillo
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return quadrillo::LancerMesures(argc, argv); }

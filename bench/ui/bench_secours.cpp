@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include "../support/MesuresFenetre.h"
 #include "files/Secours.h"
 #include "files/SecoursDisque.h"
 #include "mainwindow/TForm1.h"
@@ -22,20 +23,6 @@
 
 namespace quadrillo {
 namespace {
-
-// No prompt is expected while measuring.
-class DialoguesMuets : public Dialogues {
- public:
-  void Message(const QString&) override {}
-  int Question(const QString&, const QString&, const QStringList&) override { return -1; }
-  QString FichierAOuvrir(const QString&, const QString&, const QString&) override { return {}; }
-  QString FichierAEnregistrer(const QString&, const QString&, const QString&) override { return {}; }
-  int Executer(QDialog&) override { return QDialog::Rejected; }
-  std::optional<QColor> ChoisirCouleur(const QColor&) override { return std::nullopt; }
-  bool ChoisirImprimante(QPrinter&) override { return false; }
-  bool LancerEtAttendre(const QString&, const QStringList&) override { return false; }
-  bool OuvrirAdresse(const QUrl&) override { return false; }
-};
 
 // A shown main window keeping recovery copies, its grid full of candidates.
 struct FenetreAvecSecours {
@@ -123,12 +110,4 @@ BENCHMARK(BM_EcrireSecours)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace
 }  // namespace quadrillo
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return quadrillo::LancerMesures(argc, argv); }
