@@ -9,7 +9,13 @@
 #include <QApplication>
 #include <QDialog>
 
+#include <filesystem>
+#include <memory>
+
 #include "dialogs/Dialogues.h"
+#include "mainwindow/Services.h"
+#include "settings/MagasinIni.h"
+#include "settings/StockageReglages.h"
 
 namespace quadrillo {
 
@@ -31,6 +37,22 @@ class DialoguesMuets : public Dialogues {
  private:
   int reponse_;
 };
+
+// The services of a window kept in the temporary folder racine: its store
+// made there with the defaults (into magasin), the program and documents
+// folders beside it.
+inline Services ServicesDeMesure(const std::filesystem::path& racine, Dialogues& dialogues,
+                                 std::unique_ptr<MagasinIni>& magasin) {
+  magasin = std::make_unique<MagasinIni>(racine / "registre.ini");
+  Reglages r;
+  CreerRegistre(r, *magasin);
+  Services s;
+  s.dialogues = &dialogues;
+  s.magasin = magasin.get();
+  s.dossierProgramme = racine / "programme";
+  s.dossierDocuments = racine / "documents";
+  return s;
+}
 
 inline int LancerMesures(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

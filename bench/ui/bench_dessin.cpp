@@ -21,14 +21,7 @@ namespace {
 struct GrillePleine {
   GrillePleine() {
     const std::filesystem::path racine = VersChemin(dossier.path());
-    magasin = std::make_unique<MagasinIni>(racine / "registre.ini");
-    Reglages r;
-    CreerRegistre(r, *magasin);
-    Services s;
-    s.dialogues = &dialogues;
-    s.magasin = magasin.get();
-    s.dossierProgramme = racine / "programme";
-    s.dossierDocuments = racine / "documents";
+    Services s = ServicesDeMesure(racine, dialogues, magasin);
     form = std::make_unique<TForm1>(s);
     form->show();
     for (int i = 0; i < 100 && !form->Modele().CasesCreees(); ++i) QApplication::processEvents();

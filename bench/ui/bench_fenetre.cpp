@@ -53,14 +53,7 @@ void Apaiser() {
 struct Fenetre {
   explicit Fenetre(int nbProblemes = 0) {
     const std::filesystem::path racine = VersChemin(dossier.path());
-    magasin = std::make_unique<MagasinIni>(racine / "registre.ini");
-    Reglages r;
-    CreerRegistre(r, *magasin);
-    Services s;
-    s.dialogues = &dialogues;
-    s.magasin = magasin.get();
-    s.dossierProgramme = racine / "programme";
-    s.dossierDocuments = racine / "documents";
+    Services s = ServicesDeMesure(racine, dialogues, magasin);
     if (nbProblemes > 0) {
       const std::filesystem::path problemes = racine / "problemes";
       std::filesystem::create_directories(problemes);

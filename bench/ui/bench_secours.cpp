@@ -28,14 +28,7 @@ namespace {
 struct FenetreAvecSecours {
   FenetreAvecSecours() {
     const std::filesystem::path racine = VersChemin(dossier.path());
-    magasin = std::make_unique<MagasinIni>(racine / "registre.ini");
-    Reglages r;
-    CreerRegistre(r, *magasin);
-    Services s;
-    s.dialogues = &dialogues;
-    s.magasin = magasin.get();
-    s.dossierProgramme = racine / "programme";
-    s.dossierDocuments = racine / "documents";
+    Services s = ServicesDeMesure(racine, dialogues, magasin);
     s.dossierDonnees = racine / "donnees";
     form = std::make_unique<TForm1>(s);
     form->show();
