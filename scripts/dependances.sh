@@ -12,6 +12,8 @@ PAQUETS=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   # Qt's CMake looks for it; without it the configure step warns.
   libxkbcommon-dev
+  # The font configuration, loaded early at start.
+  libfontconfig-dev
   # Qt's own dialogs in French.
   qt6-translations-l10n
   fonts-liberation fonts-dejavu-core

@@ -2,11 +2,14 @@
 // The built plug-in, opened by its path and called through gridLoading as the
 // import command calls it, on hostile pages of 1 to 8 MB: floods of the bytes
 // the markers start with, with and without each site's opening markers. The
-// reference is one memchr pass over the same page, the cost of reading it once.
+// reference is one memchr pass over the same page, the cost of reading it once:
+// each call is timed beside such a pass, and "fois_memchr" is their ratio (the
+// goal: at most 20, whatever the size; MB/s the same at every size).
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -70,12 +73,26 @@ void Hostile(benchmark::State& etat)
     const auto titre = Abi(sites[static_cast<std::size_t>(site)].titre);
     const PGrid gridLoading = GridLoading();
     std::array<unsigned char, 400> reponse{};
+    using Horloge = std::chrono::steady_clock;
+    double appels = 0;
+    double passes = 0;
     for (auto _ : etat) {
         reponse.fill(0);
+        const auto t0 = Horloge::now();
         gridLoading(source.data() + 8, titre.data() + 8, reponse.data(), 399);
         benchmark::DoNotOptimize(reponse.data());
         benchmark::ClobberMemory();
+        const auto t1 = Horloge::now();
+        const void* p = std::memchr(source.data() + 8, '\0', source.size() - 9);
+        benchmark::DoNotOptimize(p);
+        const auto t2 = Horloge::now();
+        const double appel = std::chrono::duration<double>(t1 - t0).count();
+        etat.SetIterationTime(appel);
+        appels += appel;
+        passes += std::chrono::duration<double>(t2 - t1).count();
     }
+    etat.counters["fois_memchr"] = passes > 0 ? appels / passes : 0;
+    etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations()) * static_cast<std::int64_t>(mega * 1024 * 1024));
     etat.SetLabel(std::string(sites[static_cast<std::size_t>(site)].titre) + " flot de '"
                   + motifs[static_cast<std::size_t>(motif)] + "'" + (ouvert ? " ouvert" : ""));
 }
@@ -101,6 +118,6 @@ void Tailles(benchmark::internal::Benchmark* b)
 }  // namespace
 
 BENCHMARK(UnePasseMemchr)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(Hostile)->Apply(Tailles)->Unit(benchmark::kMillisecond);
+BENCHMARK(Hostile)->Apply(Tailles)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

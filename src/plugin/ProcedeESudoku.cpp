@@ -61,6 +61,12 @@ void PROCEDEESUDOKU(std::string_view CODESOURCE, unsigned char* REPONSE, std::in
 {
     Page page(CODESOURCE);
     Reponse reponse(REPONSE, lastIndex);
+    // Read together: the table's markers, then the spellings and the fields,
+    // then the number block (see Page::Grouper).
+    page.Grouper({marqueursGrille[0], marqueursGrille[1], marqueursGrille[2], marqueursGrille[3],
+                  marqueursGrille[4]});
+    page.Grouper({"value=\"", "value=", "<INPUT", "<input", "</TD", "</td", marqueurIndex});
+    page.Grouper({"</DIV", "</div", "id=\"numero\"", "id=numero"});
 
     std::int32_t p = 0;
     for (const auto marqueur : marqueursGrille) {

@@ -16,6 +16,11 @@ void PROCEDEPROGRAMMETV(std::string_view CODESOURCE, unsigned char* REPONSE, std
 {
     Page page(CODESOURCE);
     Reponse reponse(REPONSE, lastIndex);
+    // Read together: the header's markers, then the title's and the cells'
+    // (see Page::Grouper).
+    page.Grouper({"class=\"gridHeader\"", "id=\"ma-grille"});
+    page.Grouper({"gridHeader-subtitle\">", "levelListItemLink active", "title=\"", "class=\"gridGame\"", "<td ", "</td>",
+                  "\"gridGame-solution\">", "gridGame-start\">"});
 
     if (page.Chercher(1, "class=\"gridHeader\"") == 0) {
         reponse.EcrireEchec(messPageInconnue);

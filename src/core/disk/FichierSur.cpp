@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <set>
 
 #include "disk/Processus.h"
 
@@ -98,6 +100,14 @@ std::uint32_t ProcessusDuTemporaire(const std::string& nom) {
 void NettoyerTemporaires(const fs::path& dossier) {
   std::error_code ec;
   const fs::path d = dossier.empty() ? fs::path(".") : dossier;
+  // Once per folder and run: the listing grows with the folder (thousands of
+  // problems) while our own writes never leave a temporary file behind.
+  {
+    static std::mutex verrou;
+    static std::set<fs::path> nettoyes;
+    const std::lock_guard<std::mutex> garde(verrou);
+    if (!nettoyes.insert(fs::absolute(d, ec).lexically_normal()).second) return;
+  }
   const std::uint32_t moi = NumeroDeProcessus();
   fs::directory_iterator it(d, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {

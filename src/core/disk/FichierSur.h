@@ -57,7 +57,9 @@ ErreurES LireFichierEntier(const std::filesystem::path& chemin, std::string& oct
 // Creates or replaces the file with exactly these bytes. The temporary file
 // has a short name of its own (".qd-" + process + tag + ".tmp"), so that any
 // name the folder accepts can be written; temporary files of ours that a
-// program killed in the middle of a write left in the folder are removed. An existing file that
+// program killed in the middle of a write left in the folder are removed, at
+// the first write into that folder of each run (the folder is listed then
+// only). An existing file that
 // cannot be written to (read-only, a folder) is refused before anything is
 // written, as a direct rewrite would be; the replacement keeps its rights.
 ErreurES EcrireFichierSur(const std::filesystem::path& chemin, std::string_view octets,

@@ -22,9 +22,16 @@ std::string NomInstantane(const std::string& NomProbleme, int n);
 bool EstNomInstantane(const std::string& nomFichier, const std::string& NomProbleme);
 
 // The files of dossier named NomProbleme + "_*" that are not folders and pass
-// the two name tests, sorted by name. A folder that is missing or cannot be
-// read gives what could be listed (nothing for a missing one); never throws.
+// the two name tests, sorted by name. A large folder (thousands of problems)
+// is not listed: each possible name is looked up instead, at a cost that does
+// not grow with the folder. A folder that is missing or cannot be read gives
+// what could be found (nothing for a missing one); never throws.
 std::vector<std::filesystem::path> FichiersInstantanes(const std::filesystem::path& dossier,
+                                                       const std::string& NomProbleme);
+// The same by looking up each possible name, whatever the folder's size
+// (listing on Windows); exposed for tests. NOTE: on a file system that
+// ignores case, a name that differs only in case is found too.
+std::vector<std::filesystem::path> ChercherInstantanes(const std::filesystem::path& dossier,
                                                        const std::string& NomProbleme);
 
 // Their number: what the label CptSdqi shows.

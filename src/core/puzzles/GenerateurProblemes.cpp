@@ -80,7 +80,12 @@ ValeursGrille Essai(Niveau niveau, Hasard& hasard) {
 }  // namespace
 
 ValeursGrille ProblemeAuHasard(Niveau niveau, std::uint64_t graine) {
-  Hasard hasard(graine);
+  // The level goes into the seed: one seed at three levels gives three
+  // problems with solutions of their own, not one grid emptied further.
+  // std::seed_seq's mixing is laid down by the standard, as the engine is.
+  std::seed_seq semence{static_cast<std::uint32_t>(graine), static_cast<std::uint32_t>(graine >> 32),
+                        static_cast<std::uint32_t>(niveau)};
+  Hasard hasard(semence);
   for (;;) {
     const ValeursGrille g = Essai(niveau, hasard);
     // Emptied within its level, a problem may still need less than it.

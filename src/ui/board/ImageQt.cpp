@@ -5,19 +5,41 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <deque>
 
 namespace quadrillo {
 
 ImageQt::ImageQt(QWidget* panneau, int numero, int x, int y, int cote) : QWidget(panneau) {
   setObjectName(QStringLiteral("MyImage_%1").arg(numero));
   setGeometry(x, y, cote, cote);
-  const qreal ratio = panneau ? panneau->devicePixelRatioF() : 1.0;
-  image_ = QImage(QSize(cote, cote) * ratio, QImage::Format_RGB32);
-  image_.setDevicePixelRatio(ratio);
-  image_.fill(Qt::white);
+  Dimensionner(cote);
   setAttribute(Qt::WA_OpaquePaintEvent);
   PreparerAccessibilite(numero);
   show();
+}
+
+void ImageQt::Dimensionner(int cote) {
+  cote_ = cote;
+  image_ = QImage();
+  fond_ = Qt::white;
+}
+
+QImage& ImageQt::Dessin() const {
+  if (image_.isNull()) {
+    const qreal ratio = parentWidget() ? parentWidget()->devicePixelRatioF() : 1.0;
+    image_ = QImage(QSize(cote_, cote_) * ratio, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(fond_);
+  }
+  return image_;
+}
+
+const QImage& ImageQt::Image() const { return Dessin(); }
+
+void ImageQt::Placer(int x, int y, int cote) {
+  const bool nouveauCote = cote != width() || cote != height();
+  setGeometry(x, y, cote, cote);
+  if (nouveauCote) Dimensionner(cote);
 }
 
 QColor ImageQt::VersQColor(TCouleur c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -25,15 +47,21 @@ QColor ImageQt::VersQColor(TCouleur c) { return QColor(c & 0xFF, (c >> 8) & 0xFF
 int ImageQt::PixelsDePoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 void ImageQt::Remplir(TCouleur couleur) {
-  image_.fill(VersQColor(couleur));
+  fond_ = VersQColor(couleur);
+  if (!image_.isNull()) image_.fill(fond_);
   update();
 }
 
 const ImageQt::PoliceQt& ImageQt::PoliceDe(const Police& police) {
+  // Widgets live on the interface thread only. Never destroyed: fonts must
+  // not outlive the application object's font machinery at exit.
+  static auto* const polices = new std::deque<PoliceQt>;
+  std::deque<PoliceQt>& polices_ = *polices;
   for (const PoliceQt& p : polices_)
     if (p.police == police) return p;
-  // Fonts come and go with the preferences: keep only the last few.
-  if (polices_.size() >= 4) polices_.erase(polices_.begin());
+  // Fonts come and go with the preferences: keep only the last few (a deque
+  // keeps the others where they are).
+  if (polices_.size() >= 8) polices_.pop_front();
   QFont f(QString::fromStdString(police.nom));
   f.setPixelSize(std::max(1, PixelsDePoints(police.taille)));
   f.setBold(police.gras);
@@ -56,7 +84,7 @@ void ImageQt::Texte(int x, int y, char caractere, const Police& police, TCouleur
 void ImageQt::Textes(std::span<const Glyphe> glyphes, const Police& police) {
   if (glyphes.empty()) return;
   const PoliceQt& f = PoliceDe(police);
-  QPainter p(&image_);
+  QPainter p(&Dessin());
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(f.font);
   for (const Glyphe& g : glyphes) {
@@ -76,7 +104,7 @@ void ImageQt::Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) {
   const int dx = (x1 > x0) - (x1 < x0);
   const int dy = (y1 > y0) - (y1 < y0);
   if (dx == 0 && dy == 0) return;
-  QPainter p(&image_);
+  QPainter p(&Dessin());
   p.setPen(QPen(VersQColor(couleur), 1));
   p.drawLine(x0, y0, x1 - dx, y1 - dy);
   update();
@@ -84,7 +112,10 @@ void ImageQt::Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) {
 
 void ImageQt::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(QPoint(0, 0), image_);
+  if (image_.isNull())
+    p.fillRect(rect(), fond_);
+  else
+    p.drawImage(QPoint(0, 0), image_);
 }
 
 void ImageQt::mousePressEvent(QMouseEvent* event) {

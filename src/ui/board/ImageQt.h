@@ -23,6 +23,9 @@ class ImageQt : public QWidget, public ImageCase {
   using GestionClic = std::function<void(QWidget* image, int x, int y)>;
 
   ImageQt(QWidget* panneau, int numero, int x, int y, int cote);
+  // Moves the image to (x, y) in its panel with a side of cote; a new side
+  // gives a white picture, which the cell redraws.
+  void Placer(int x, int y, int cote);
 
   void Remplir(TCouleur couleur) override;
   void Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) override;
@@ -35,7 +38,7 @@ class ImageQt : public QWidget, public ImageCase {
   bool Active() const { return active_; }
 
   void SurClic(GestionClic gestion) { clic_ = std::move(gestion); }
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const;
 
   static QColor VersQColor(TCouleur c);
   // The pixel size of a font given in points, as on a 96-dpi screen.
@@ -46,21 +49,27 @@ class ImageQt : public QWidget, public ImageCase {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void Dimensionner(int cote);
+  // The picture to draw on, made at the first drawing: until then the image
+  // is one colour and costs no memory (most cells of a new grid).
+  QImage& Dessin() const;
   void PreparerAccessibilite(int numero);
   void AnnoncerFocus();
   bool active_ = false;
-  // A font as the settings name it, resolved once: a cell draws in two.
+  // A font as the settings name it, resolved once for all the images: a cell
+  // draws in two, and a new cell size brings new ones to all 81 at once.
   struct PoliceQt {
     Police police;
     QFont font;
     int ascent = 0;
     std::array<QStaticText, 9> chiffres;  // '1'..'9', laid out once
   };
-  const PoliceQt& PoliceDe(const Police& police);
+  static const PoliceQt& PoliceDe(const Police& police);
 
-  QImage image_;
+  mutable QImage image_;
+  QColor fond_ = Qt::white;
+  int cote_ = 0;
   GestionClic clic_;
-  std::vector<PoliceQt> polices_;
 };
 
 }  // namespace quadrillo

@@ -52,11 +52,6 @@ bool EstRaccourci(const QKeyEvent& touche, const QAction* article) {
   return std::find(raccourcis.begin(), raccourcis.end(), sequence) != raccourcis.end();
 }
 
-struct TTempoCase {
-  std::string Afficher, Ignorer, Couleur;
-  bool Fixe = false;
-};
-
 }  // namespace
 
 // What the key dispatch calls of the aids.
@@ -92,6 +87,9 @@ TForm1::TForm1(Services services, QWidget* parent)
   CreerMenus();
   FormCreate();
   FormActivate();
+  // The cells exist before the window is shown: its first paint draws them
+  // once, complete.
+  AfficherGrille();
   // The window sees every key before its controls, Tab included.
   qApp->installEventFilter(this);
 }
@@ -273,18 +271,6 @@ void TForm1::MenuQuitterClick() { close(); }
 void TForm1::AfficherGrille() {
   const Reglages& r = partie_.reglages;
   EtatProgramme& e = partie_.etat;
-  std::array<TTempoCase, 81> sauve;
-  const bool recreation = !e.PremiereCreation && partie_.CasesCreees();
-  const bool modifie = e.ProblemeModifie;
-  if (recreation) {
-    for (int n = 0; n < 81; ++n) {
-      const TCase& c = partie_.Case(n);
-      sauve[n] = {c.GetAfficher(), c.GetIgnorer(), c.GetCouleurs(), c.GetFixe()};
-    }
-    partie_.LibererCases();
-    images_.fill(nullptr);
-  }
-
   const MesuresGrille m{r.DimCase, r.dimBord, r.dimEtroit, r.dimLarge, r.dimBordRight};
   const int cote = CotePanneau(m);
   MargeHaute = 13;
@@ -292,16 +278,20 @@ void TForm1::AfficherGrille() {
   MargeGauche = std::min((r.TailleHorizontaleForm - cote) / 2 + 3, r.TailleHorizontaleForm - cote);
   Panel1->setGeometry(MargeGauche, MargeHaute, cote, cote);
 
-  for (int n = 0; n < 81; ++n) {
-    auto* image = new ImageQt(Panel1, n, PositionCase(m, ColonneDe(n)), PositionCase(m, LigneDe(n)), r.DimCase);
-    image->SurClic([this](QWidget* img, int x, int y) { CaseMouseDown(img, x, y); });
-    images_[n] = image;
-    TCase& c = partie_.CreerCase(n, std::unique_ptr<ImageCase>(image));
-    if (recreation) {
-      c.SetAfficher(sauve[n].Afficher);
-      c.SetIgnorer(sauve[n].Ignorer);
-      c.SetCouleurs(sauve[n].Couleur);
-      c.SetFixe(sauve[n].Fixe);
+  if (partie_.CasesCreees()) {
+    // A new layout moves and resizes the cells' images; the cells keep their
+    // state, and their cursor point goes back to the start as in a new cell.
+    // The caller redraws them.
+    for (int n = 0; n < 81; ++n) {
+      images_[n]->Placer(PositionCase(m, ColonneDe(n)), PositionCase(m, LigneDe(n)), r.DimCase);
+      partie_.Case(n).Set_Coordonnees(0, 0);
+    }
+  } else {
+    for (int n = 0; n < 81; ++n) {
+      auto* image = new ImageQt(Panel1, n, PositionCase(m, ColonneDe(n)), PositionCase(m, LigneDe(n)), r.DimCase);
+      image->SurClic([this](QWidget* img, int x, int y) { CaseMouseDown(img, x, y); });
+      images_[n] = image;
+      partie_.CreerCase(n, std::unique_ptr<ImageCase>(image));
     }
   }
 
@@ -310,22 +300,6 @@ void TForm1::AfficherGrille() {
     partie_.Case(0).Set_Coordonnees(0, 0);
     partie_.Case(0).Set_Cursor(true);
     e.PremiereCreation = false;
-    // NOTE: both may ask the player: right after this first paint, not inside
-    // it, where a message box would run its modal loop within the paint event.
-    // A game taken back after a crash comes before the file named at start.
-    QTimer::singleShot(0, this, [this] {
-      EtatProgramme& etat = partie_.etat;
-      if (ouvrirAssistant_) {
-        ouvrirAssistant_ = false;
-        MenuConfigClavierClick();
-      }
-      if (DemarrerSecours()) etat.LigneCommande.clear();
-      if (!etat.LigneCommande.empty()) MenuOuvrirClick();
-      demarrageFini_ = true;
-    });
-  } else {
-    // Restoring the digits through SetAfficher marked the problem modified.
-    e.ProblemeModifie = modifie;
   }
 
   const int haut = Panel1->y() + Panel1->height() + 5;
@@ -338,12 +312,26 @@ void TForm1::AfficherGrille() {
 void TForm1::FormPaint(QPainter& p) {
   if (partie_.etat.PremierAffichage) {
     partie_.etat.PremierAffichage = false;
-    AfficherGrille();
+    // NOTE: each may ask the player: right after this first paint, not inside
+    // it, where a message box would run its modal loop within the paint event.
+    // A game taken back after a crash comes before the file named at start.
+    // The recovery slot's lock (a write to the disk) waits until the window
+    // is drawn.
+    QTimer::singleShot(0, this, [this] {
+      EtatProgramme& etat = partie_.etat;
+      if (ouvrirAssistant_) {
+        ouvrirAssistant_ = false;
+        MenuConfigClavierClick();
+      }
+      if (DemarrerSecours()) etat.LigneCommande.clear();
+      if (!etat.LigneCommande.empty()) MenuOuvrirClick();
+      demarrageFini_ = true;
+    });
   }
-  if (partie_.reglages.AfficherlettresChiffres)
-    procAfficherLettresChiffres(p);
-  else
-    procEffacerLettresChiffres(p);
+  // NOTE: Qt paints the background under every paint: the blanks that erase
+  // the letters (procEffacerLettresChiffres) would only paint it over itself,
+  // and their font costs the first paint a font search.
+  if (partie_.reglages.AfficherlettresChiffres) procAfficherLettresChiffres(p);
 }
 
 namespace {

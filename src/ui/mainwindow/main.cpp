@@ -4,12 +4,18 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QStandardPaths>
 #include <memory>
+#ifdef QUADRILLO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
 
 #include "dialogs/DialoguesQt.h"
 #include "dialogs/TraductionsQt.h"
+#include "mainwindow/IconeProgramme.h"
+#include "mainwindow/MarqueAffichage.h"
 #include "mainwindow/Services.h"
 #include "mainwindow/TForm1.h"
 #ifdef Q_OS_WIN
@@ -19,14 +25,20 @@
 #endif
 
 int main(int argc, char* argv[]) {
+#ifdef QUADRILLO_FONTCONFIG
+  // The font configuration takes a good part of the start (its files parsed,
+  // its caches read): load it on a thread while the application connects to
+  // the display. Qt's own FcInit then finds it loaded.
+  std::thread polices([] { FcInit(); });
+#endif
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quadrillo"));
-  QIcon icone;
-  for (int taille : {16, 24, 32, 48, 64, 128, 256})
-    icone.addFile(QStringLiteral(":/icones/quadrillo-%1.png").arg(taille), QSize(taille, taille));
-  QApplication::setWindowIcon(icone);
+  QApplication::setWindowIcon(quadrillo::IconeProgramme());
   quadrillo::ChargerTraductionsQt(app);
 
+#ifdef QUADRILLO_FONTCONFIG
+  polices.join();
+#endif
   quadrillo::DialoguesQt dialogues;
 #ifdef Q_OS_WIN
   quadrillo::MagasinRegistre magasin;
@@ -51,6 +63,7 @@ int main(int argc, char* argv[]) {
   services.graine = quadrillo::RetirerGraine(services.arguments, services.argumentsBruts);
 
   quadrillo::TForm1 Form1(services);
+  quadrillo::MarquerPremierAffichage(Form1);
   Form1.show();
   return app.exec();
 }

@@ -33,16 +33,27 @@ TEST(CompterInstantanes, SeulsLesFichiersDuProblemeComptent) {
   DossierTemporaire t;
   const fs::path d = t.chemin / CheminDeTexte("Problèmes à jour");
   fs::create_directories(d);
-  for (const char* nom : {"pb_1.sdqi", "pb_2.sdqi", "pb_12.sdqi", "pbx_1.sdqi", "pb_4.SDQI", "Pb_5.sdqi",
+  for (const char* nom : {"pb_1.sdqi", "pb_2.sdqi", "pb_x.sdqi", "pb_12.sdqi", "pbx_1.sdqi", "pb_4.SDQI", "Pb_5.sdqi",
                           "pbx1.sdqi", "pb.sdq", "pb_6.sdqi.1a2b3c4d.tmp"})
     EcrireOctets(d / nom, "");
   fs::create_directory(d / "pb_3.sdqi");  // a folder is never a snapshot
-  EXPECT_EQ(CompterInstantanes(d, "pb"), 2);
+  EXPECT_EQ(CompterInstantanes(d, "pb"), 3);
 
   const auto fichiers = FichiersInstantanes(d, "pb");
-  ASSERT_EQ(fichiers.size(), 2u);
+  ASSERT_EQ(fichiers.size(), 3u);
   EXPECT_EQ(fichiers[0].filename(), "pb_1.sdqi");
   EXPECT_EQ(fichiers[1].filename(), "pb_2.sdqi");
+  EXPECT_EQ(fichiers[2].filename(), "pb_x.sdqi");
+  // Looking each name up (a large folder) finds the same files.
+  EXPECT_EQ(ChercherInstantanes(d, "pb"), fichiers);
+
+  // A link is a snapshot unless it leads to a folder, even when it leads nowhere.
+  std::error_code ec;
+  fs::create_symlink(d / "absent", d / "pb_7.sdqi", ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here";
+  fs::create_directory_symlink(d / "pb_3.sdqi", d / "pb_8.sdqi", ec);
+  EXPECT_EQ(CompterInstantanes(d, "pb"), 4);
+  EXPECT_EQ(ChercherInstantanes(d, "pb"), FichiersInstantanes(d, "pb"));
 }
 
 TEST(CompterInstantanes, NomAccentueEtDossierAbsent) {
@@ -51,6 +62,8 @@ TEST(CompterInstantanes, NomAccentueEtDossierAbsent) {
   EcrireOctets(t.chemin / CheminDeTexte(NomInstantane("Défi n°1", 2)), "");
   EXPECT_EQ(CompterInstantanes(t.chemin, "Défi n°1"), 2);
   EXPECT_EQ(CompterInstantanes(t.chemin / "absent", "Défi n°1"), 0);
+  EXPECT_EQ(ChercherInstantanes(t.chemin, "Défi n°1").size(), 2u);
+  EXPECT_TRUE(ChercherInstantanes(t.chemin / "absent", "Défi n°1").empty());
 }
 
 TEST(PlacerEnTeteMRU, OrdreSansDoublonEtPlusAncienPoussé) {

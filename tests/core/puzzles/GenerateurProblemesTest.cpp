@@ -59,6 +59,20 @@ TEST(GenerateurProblemes, UneGraineDonneToujoursLeMemeProbleme) {
   }
 }
 
+// One seed at two levels: two problems, not the easier one with givens taken
+// away (its givens would then all be the easier one's).
+TEST(GenerateurProblemes, UneGraineADeuxNiveauxDonneDeuxGrilles) {
+  for (std::uint64_t graine : {1, 2, 3}) {
+    const ValeursGrille facile = ProblemeAuHasard(Niveau::Facile, graine);
+    for (Niveau niveau : {Niveau::Moyen, Niveau::Difficile}) {
+      const ValeursGrille autre = ProblemeAuHasard(niveau, graine);
+      int hors = 0;
+      for (std::size_t i = 0; i < 81; ++i) hors += autre[i] != 0 && autre[i] != facile[i];
+      EXPECT_GT(hors, 0) << NomDuNiveau(niveau) << ", graine " << graine;
+    }
+  }
+}
+
 TEST(NiveauProbleme, NoteLesProblemesConnus) {
   struct Cas {
     const char* nom;

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "settings/BornesTailles.h"
 #include "settings/TForm3.h"
@@ -165,7 +166,9 @@ TEST(TForm1Demarrage, RecentsDuMagasinEtStockeAbime) {
 
 TEST(TForm1Grille, DispositionParDefaut) {
   FenetreDeTest f;
-  EXPECT_FALSE(f.form->Modele().CasesCreees());  // nothing before the first paint
+  // The cells are made before the window shows, the cursor in cell 0.
+  EXPECT_TRUE(f.form->Modele().CasesCreees());
+  EXPECT_EQ(f.Pixel(0, 26, 20), QColor(Qt::black));
   f.Montrer();
   TForm1& w = *f.form;
   EXPECT_EQ(w.size(), QSize(551, 555));
@@ -194,6 +197,26 @@ TEST(TForm1Grille, DispositionParDefaut) {
   EXPECT_EQ(ecran.pixelColor(QPoint(31 + 30, 13 + 30) * r), QColor(Qt::white));
 }
 
+// Counts the paints a widget receives.
+struct CompteurPeintures : QObject {
+  int n = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++n;
+    return false;
+  }
+};
+
+TEST(TForm1Grille, UnSeulDessinAuDemarrage) {
+  FenetreDeTest f;
+  CompteurPeintures fond, cellule;
+  f.form->centralWidget()->installEventFilter(&fond);
+  f.Image(40)->installEventFilter(&cellule);
+  f.Montrer();
+  QTest::qWait(50);
+  EXPECT_EQ(fond.n, 1);
+  EXPECT_EQ(cellule.n, 1);
+}
+
 TEST(TForm1Grille, LaFenetreGardeSaTaille) {
   FenetreDeTest f;
   f.Montrer();
@@ -210,7 +233,14 @@ TEST(TForm1Grille, RecreationGardeEtatEtDrapeau) {
   p.Case(11).SetAfficher("5");
   p.Case(11).SetFixe(true);
   p.etat.ProblemeModifie = false;
+  p.Case(10).Set_Coordonnees(40, 40);
+  const QPointer<ImageQt> avant = f.Image(10);
   f.form->AfficherGrille();
+  // Laid out again, not rebuilt: the same images, the cursor point back at the start.
+  ASSERT_FALSE(avant.isNull());
+  EXPECT_EQ(f.Image(10), avant.data());
+  EXPECT_EQ(p.Case(10).GetCoordX(), 0);
+  EXPECT_EQ(p.Case(10).GetCoordY(), 0);
   EXPECT_EQ(p.Case(10).GetAfficher(), "247");
   EXPECT_EQ(p.Case(10).GetCouleurs(), "012");
   EXPECT_EQ(p.Case(10).GetIgnorer(), "9");

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Balayeur.h"
+#include "Page.h"
+#include "Texte.h"
+
+using namespace glaneur;
+
+namespace {
+
+constexpr std::string_view marqueurs[] = {"<td ", "</td>", "<INPUT", "<input", "value=\"", "value=", "id=\"case",
+                                          "\"gridGame-solution\">", "<b>", "abab", "<", "N"};
+
+// Pages of markers, their pieces and floods of their first bytes, so that
+// starts that fit a marker's first, middle or last byte abound, on both sides
+// of every 64-byte block.
+std::string PageAuHasard(std::mt19937& hasard, std::size_t taille)
+{
+    static constexpr std::string_view morceaux[] = {"<", "\"", "/", "td", "<td", "value", "=", "ab", "INPUT",
+                                                    "input", "case", ">", " ", "gridGame-", "x", "N"};
+    std::string page;
+    while (page.size() < taille) {
+        if (hasard() % 5 == 0)
+            page += marqueurs[hasard() % std::size(marqueurs)];
+        else if (hasard() % 7 == 0)
+            page.append(hasard() % 90, "<\"a/"[hasard() % 4]);
+        else
+            page += morceaux[hasard() % std::size(morceaux)];
+    }
+    return page;
+}
+
+TEST(Balayer, ChaqueJeuTrouveCeQueTrouveINSTR)
+{
+    // The first marker's first occurrence; each other marker's too when it
+    // comes no later, else nothing: the pass stopped before it.
+    std::mt19937 hasard(2026);
+    for (const JeuInstructions jeu : {JeuInstructions::Ordinaire, JeuInstructions::Sse2, JeuInstructions::Avx2,
+                                      JeuInstructions::Avx512}) {
+        if (!JeuDisponible(jeu))
+            continue;
+        for (int essai = 0; essai < 3000; ++essai) {
+            const std::string page = PageAuHasard(hasard, hasard() % 400);
+            std::vector<std::string_view> ensemble;
+            for (std::size_t k = 1 + hasard() % balayageMax; ensemble.size() < k;)
+                ensemble.push_back(marqueurs[hasard() % std::size(marqueurs)]);
+            const auto debut = static_cast<std::int32_t>(1 + hasard() % (page.size() + 1));
+            std::vector<std::int32_t> trouve(ensemble.size(), -1);
+            const std::int32_t premier = BalayerAvec(jeu, page, debut, ensemble, trouve);
+            ASSERT_EQ(premier, INSTR(debut, page, ensemble[0])) << page << " " << debut;
+            for (std::size_t k = 0; k < ensemble.size(); ++k) {
+                const std::int32_t r = INSTR(debut, page, ensemble[k]);
+                ASSERT_EQ(trouve[k], premier == 0 || r <= premier ? r : 0)
+                    << "jeu " << static_cast<int>(jeu) << " marqueur " << ensemble[k] << " debut " << debut << "\n"
+                    << page;
+            }
+        }
+    }
+}
+
+TEST(Page, GroupesRepondentCommeINSTR)
+{
+    // Grouped and lone markers, starts moving forward with steps back and
+    // random jumps: what a pass learnt for one marker never answers wrong for
+    // another, nor for a start it did not read from. Pages of two letters make
+    // markers start at, just after and just before one another.
+    constexpr std::string_view deuxLettres[] = {"ab", "ba", "abb", "bab", "aab", "bbb", "abab", "a"};
+    std::mt19937 hasard(7);
+    for (int essai = 0; essai < 600; ++essai) {
+        const bool dense = essai % 2 == 0;
+        std::string page;
+        if (dense)
+            for (std::size_t n = 1 + hasard() % 200; page.size() < n;)
+                page += "ab"[hasard() % 2];
+        else
+            page = PageAuHasard(hasard, 50 + hasard() % 1500);
+        const auto* ensemble = dense ? std::begin(deuxLettres) : std::begin(marqueurs);
+        const std::size_t combien = dense ? std::size(deuxLettres) : std::size(marqueurs);
+        Page lue(page);
+        lue.Grouper({ensemble[0], ensemble[1], ensemble[7]});
+        lue.Grouper({ensemble[2], ensemble[3], ensemble[4], ensemble[5], ensemble[6]});
+        std::int32_t debut = 1;
+        for (int q = 0; q < 300; ++q) {
+            const auto m = ensemble[hasard() % combien];
+            switch (hasard() % 8) {
+            case 0: debut = static_cast<std::int32_t>(hasard() % (page.size() + 3)) - 1; break;
+            case 1: debut -= static_cast<std::int32_t>(hasard() % 20); break;
+            default: debut += static_cast<std::int32_t>(hasard() % (dense ? 3 : 12)); break;
+            }
+            ASSERT_EQ(lue.Chercher(debut, m), INSTR(debut, page, m)) << "debut " << debut << " marqueur " << m << "\n" << page;
+        }
+    }
+}
+
+}  // namespace
