@@ -2,67 +2,200 @@
 #include "files/GrilleTexte.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "board/Geometrie.h"
+#include "files/FichierProbleme.h"
 
 namespace quadrillo {
 
 namespace {
 
+// The mark a copied candidate grid puts after the digit of a given, as the
+// problem files do.
+constexpr char MarqueDonnee = 'i';
+
 bool EstChiffre(char c) { return c >= '1' && c <= '9'; }
 bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool EstCaseVide(char c) { return c == '0' || c == '.' || c == '_' || c == '*'; }
+bool EntreCases(char c) { return EstBlanc(c) || c == '|'; }
 
-std::optional<Donnees> Ligne81(std::string_view texte) {
-  Donnees d{};
-  std::size_t n = 0;
-  for (const char c : texte) {
-    if (EstBlanc(c)) continue;
-    if (!EstChiffre(c) && c != '0' && c != '.') return std::nullopt;
-    if (n == d.size()) return std::nullopt;
-    d[n++] = c == '.' ? '0' : c;
+// The text with its byte-order marks dropped and its no-break spaces (the
+// plain, narrow and figure ones a word processor puts in) made blanks.
+std::string Nettoyer(std::string_view texte) {
+  static constexpr std::string_view sansLargeur = "\xEF\xBB\xBF";
+  static constexpr std::string_view insecables[] = {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x87"};
+  std::string s;
+  s.reserve(texte.size());
+  std::size_t i = 0;
+  while (i < texte.size()) {
+    if (static_cast<unsigned char>(texte[i]) < 0x80) {
+      s += texte[i++];
+      continue;
+    }
+    const std::string_view reste = texte.substr(i);
+    if (reste.starts_with(sansLargeur)) {
+      i += sansLargeur.size();
+      continue;
+    }
+    const auto insecable =
+        std::find_if(std::begin(insecables), std::end(insecables), [&](std::string_view m) { return reste.starts_with(m); });
+    if (insecable != std::end(insecables)) {
+      s += ' ';
+      i += insecable->size();
+      continue;
+    }
+    s += texte[i++];
   }
-  if (n != d.size()) return std::nullopt;
-  return d;
+  return s;
 }
 
-// Nine lines of nine cells, "|" and whitespace between them; blank lines and
-// lines of sector separators ("------+-----") are skipped.
-std::optional<Donnees> NeufLignes(std::string_view texte) {
-  Donnees d{};
-  int ligne = 0;
-  std::size_t debut = 0;
-  while (debut <= texte.size()) {
-    std::size_t fin = texte.find('\n', debut);
-    if (fin == std::string_view::npos) fin = texte.size();
-    const std::string_view l = texte.substr(debut, fin - debut);
-    debut = fin + 1;
-    std::vector<std::string_view> cellules;
+// A rule of a boxed grid: dashes or equals signs, with corners and crossings
+// ("+", "|", and the ".", ":" and "'" of framed candidate grids).
+bool EstRegle(std::string_view l) {
+  bool trait = false;
+  for (const char c : l) {
+    if (c == '-' || c == '=') trait = true;
+    else if (!EstBlanc(c) && c != '+' && c != '|' && c != '.' && c != ':' && c != '\'') return false;
+  }
+  return trait;
+}
+
+bool EstVierge(std::string_view l) { return std::all_of(l.begin(), l.end(), EstBlanc); }
+
+// One character per cell, in any layout.
+std::optional<CasesLues> UnCaractereParCase(const std::vector<std::string_view>& lignes) {
+  CasesLues cases{};
+  std::size_t n = 0;
+  for (const std::string_view l : lignes) {
+    if (EstRegle(l)) continue;
+    for (const char c : l) {
+      if (EntreCases(c) || c == ',' || c == ';') continue;
+      if (!EstChiffre(c) && !EstCaseVide(c)) return std::nullopt;
+      if (n == cases.size()) return std::nullopt;
+      if (EstChiffre(c)) cases[n].afficher = std::string(1, c);
+      ++n;
+    }
+  }
+  if (n != cases.size()) return std::nullopt;
+  return cases;
+}
+
+// A cell of the candidate grid: its digits, a digit and the given mark, or
+// an empty-cell mark.
+std::optional<ContenuCase> CaseDeCandidats(std::string_view mot) {
+  ContenuCase contenu;
+  if (mot.size() == 1 && EstCaseVide(mot.front())) return contenu;
+  if (mot.size() == 2 && EstChiffre(mot.front()) && mot.back() == MarqueDonnee) {
+    contenu.afficher = std::string(1, mot.front());
+    contenu.fixe = true;
+    return contenu;
+  }
+  std::array<bool, 10> montre{};
+  for (const char c : mot) {
+    if (!EstChiffre(c)) return std::nullopt;
+    montre[static_cast<std::size_t>(c - '0')] = true;
+  }
+  for (char d = '1'; d <= '9'; ++d)
+    if (montre[static_cast<std::size_t>(d - '0')]) contenu.afficher += d;
+  return contenu;
+}
+
+// Nine lines of nine cells separated by blanks and "|".
+std::optional<CasesLues> GrilleDeCandidatsLue(const std::vector<std::string_view>& lignes) {
+  CasesLues cases{};
+  std::size_t ligne = 0;
+  for (const std::string_view l : lignes) {
+    if (EstVierge(l) || EstRegle(l)) continue;
+    if (ligne == 9) return std::nullopt;
+    std::size_t colonne = 0;
     std::size_t i = 0;
     while (i < l.size()) {
-      if (EstBlanc(l[i]) || l[i] == '|') {
+      if (EntreCases(l[i])) {
         ++i;
         continue;
       }
-      const std::size_t j = i;
-      while (i < l.size() && !EstBlanc(l[i]) && l[i] != '|') ++i;
-      cellules.push_back(l.substr(j, i - j));
+      const std::size_t debut = i;
+      while (i < l.size() && !EntreCases(l[i])) ++i;
+      if (colonne == 9) return std::nullopt;
+      const auto contenu = CaseDeCandidats(l.substr(debut, i - debut));
+      if (!contenu) return std::nullopt;
+      cases[9 * ligne + colonne++] = *contenu;
     }
-    const bool separateur = std::all_of(l.begin(), l.end(), [](char c) {
-      return c == '-' || c == '+' || c == '|' || c == '=' || EstBlanc(c);
-    });
-    if (cellules.empty() || separateur) continue;
-    if (cellules.size() != 9 || ligne == 9) return std::nullopt;
-    for (int colonne = 0; colonne < 9; ++colonne) {
-      const std::string_view c = cellules[static_cast<std::size_t>(colonne)];
-      const bool chiffres = std::all_of(c.begin(), c.end(), EstChiffre);
-      if (!chiffres && c != "." && c != "0") return std::nullopt;
-      d[static_cast<std::size_t>(9 * ligne + colonne)] = chiffres && c.size() == 1 ? c.front() : '0';
-    }
+    if (colonne != 9) return std::nullopt;
     ++ligne;
   }
   if (ligne != 9) return std::nullopt;
-  return d;
+  return cases;
+}
+
+std::string_view Rogner(std::string_view s) {
+  while (!s.empty() && EstBlanc(s.front())) s.remove_prefix(1);
+  while (!s.empty() && EstBlanc(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Nine lines of nine fields between commas, semicolons or tabs, as a
+// spreadsheet gives them: an empty field is an empty cell, a field holds one
+// cell of the candidate grid, and a separator may end the line.
+std::optional<CasesLues> ChampsSepares(const std::vector<std::string_view>& lignes) {
+  CasesLues cases{};
+  std::size_t ligne = 0;
+  for (const std::string_view l : lignes) {
+    // A row of empty cells from a spreadsheet is nothing but tabs.
+    if ((EstVierge(l) && l.find('\t') == std::string_view::npos) || EstRegle(l)) continue;
+    const std::size_t premier = l.find_first_of(",;\t");
+    if (premier == std::string_view::npos || ligne == 9) return std::nullopt;
+    const char separateur = l[premier];
+    std::size_t colonne = 0;
+    std::size_t debut = 0;
+    for (;;) {
+      const std::size_t fin = std::min(l.find(separateur, debut), l.size());
+      const std::string_view champ = Rogner(l.substr(debut, fin - debut));
+      if (colonne == 9) {
+        if (!champ.empty() || fin != l.size()) return std::nullopt;
+        break;
+      }
+      if (!champ.empty()) {
+        const auto contenu = CaseDeCandidats(champ);
+        if (!contenu) return std::nullopt;
+        cases[9 * ligne + colonne] = *contenu;
+      }
+      ++colonne;
+      if (fin == l.size()) break;
+      debut = fin + 1;
+    }
+    if (colonne != 9) return std::nullopt;
+    ++ligne;
+  }
+  if (ligne != 9) return std::nullopt;
+  return cases;
+}
+
+// The first unit where a digit stands twice among the cells of one digit.
+bool ChercherDoublon(const Donnees& d, GrilleLue& lue) {
+  using Liste = void (*)(int, ListeCases&);
+  const std::pair<int, Liste> unites[] = {
+      {EnLigne, LesCasesDeLaLigne}, {EnColonne, LesCasesDeLaColonne}, {EnSecteur, LesCasesDuSecteur}};
+  for (const auto& [sens, liste] : unites) {
+    for (int u = 0; u < 9; ++u) {
+      ListeCases cases;
+      liste(u, cases);
+      std::array<bool, 10> vu{};
+      for (const int n : cases) {
+        const char c = d[static_cast<std::size_t>(n)];
+        if (!EstChiffre(c)) continue;
+        if (vu[static_cast<std::size_t>(c - '0')]) {
+          lue.erreur = ErreurGrilleTexte::Doublon;
+          lue.chiffre = c;
+          lue.sens = sens;
+          lue.unite = u;
+          return true;
+        }
+        vu[static_cast<std::size_t>(c - '0')] = true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -78,19 +211,22 @@ std::string LigneDeGrille(const TabCases& tabCase) {
 }
 
 std::string GrilleDeCandidats(const TabCases& tabCase) {
+  std::array<std::string, 81> cellules;
   std::array<std::size_t, 9> largeur{};
-  for (int n = 0; n < 81; ++n)
-    largeur[static_cast<std::size_t>(ColonneDe(n))] =
-        std::max({largeur[static_cast<std::size_t>(ColonneDe(n))], tabCase[static_cast<std::size_t>(n)]->GetAfficher().size(),
-                  std::size_t{1}});
+  for (std::size_t n = 0; n < 81; ++n) {
+    const TCase& c = *tabCase[n];
+    cellules[n] = c.GetAfficher().empty() ? std::string(".") : c.GetAfficher();
+    if (c.GetFixe() && c.GetAfficher().size() == 1) cellules[n] += MarqueDonnee;
+    std::size_t& l = largeur[static_cast<std::size_t>(ColonneDe(static_cast<int>(n)))];
+    l = std::max(l, cellules[n].size());
+  }
   std::string s;
-  for (int ligne = 0; ligne < 9; ++ligne) {
+  for (std::size_t ligne = 0; ligne < 9; ++ligne) {
     std::string l;
-    for (int colonne = 0; colonne < 9; ++colonne) {
+    for (std::size_t colonne = 0; colonne < 9; ++colonne) {
       if (colonne > 0) l += colonne % 3 == 0 ? " | " : " ";
-      std::string cellule = tabCase[static_cast<std::size_t>(9 * ligne + colonne)]->GetAfficher();
-      if (cellule.empty()) cellule = ".";
-      cellule.resize(largeur[static_cast<std::size_t>(colonne)], ' ');
+      std::string cellule = cellules[9 * ligne + colonne];
+      cellule.resize(largeur[colonne], ' ');
       l += cellule;
     }
     while (!l.empty() && l.back() == ' ') l.pop_back();
@@ -101,37 +237,42 @@ std::string GrilleDeCandidats(const TabCases& tabCase) {
 
 GrilleLue LireGrilleTexte(std::string_view texte) {
   GrilleLue lue;
-  std::optional<Donnees> d = Ligne81(texte);
-  if (!d) d = NeufLignes(texte);
-  if (!d) return lue;
-  if (std::none_of(d->begin(), d->end(), EstChiffre)) {
+  // Refused before anything is copied or split: a huge paste costs nothing.
+  if (texte.size() > LongueurMaxGrilleTexte) return lue;
+  const std::string propre = Nettoyer(texte);
+  const std::vector<std::string_view> lignes = DecouperLignes(propre);
+  std::optional<CasesLues> cases = UnCaractereParCase(lignes);
+  if (!cases) cases = ChampsSepares(lignes);
+  if (!cases) cases = GrilleDeCandidatsLue(lignes);
+  if (!cases) return lue;
+  if (std::all_of(cases->begin(), cases->end(), [](const ContenuCase& c) { return c.afficher.empty(); })) {
     lue.erreur = ErreurGrilleTexte::Vide;
     return lue;
   }
-  using Liste = void (*)(int, ListeCases&);
-  const std::pair<int, Liste> unites[] = {
-      {EnLigne, LesCasesDeLaLigne}, {EnColonne, LesCasesDeLaColonne}, {EnSecteur, LesCasesDuSecteur}};
-  for (const auto& [sens, liste] : unites) {
-    for (int u = 0; u < 9; ++u) {
-      ListeCases cases;
-      liste(u, cases);
-      std::array<bool, 10> vu{};
-      for (const int n : cases) {
-        const char c = (*d)[static_cast<std::size_t>(n)];
-        if (!EstChiffre(c)) continue;
-        if (vu[static_cast<std::size_t>(c - '0')]) {
-          lue.erreur = ErreurGrilleTexte::Doublon;
-          lue.chiffre = c;
-          lue.sens = sens;
-          lue.unite = u;
-          return lue;
-        }
-        vu[static_cast<std::size_t>(c - '0')] = true;
-      }
-    }
+  Donnees d{};
+  for (std::size_t n = 0; n < d.size(); ++n) {
+    const std::string& a = (*cases)[n].afficher;
+    d[n] = a.size() == 1 ? a.front() : '0';
   }
+  if (ChercherDoublon(d, lue)) return lue;
   lue.donnees = d;
+  lue.cases = *cases;
   return lue;
+}
+
+void PoserGrilleLue(Partie& partie, const CasesLues& cases) {
+  partie.CaseActive().Set_Cursor(false);
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    TCase& cellule = *partie.tabCase[n];
+    cellule.SetIgnorer("");
+    cellule.SetFixe(cases[n].fixe);
+    cellule.SetAfficher(cases[n].afficher);
+    // Every cell, changed or not: the redraw also wipes a slash mark of the last game.
+    cellule.fonctionAfficher();
+  }
+  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
+  partie.CaseActive().Set_Coordonnees(0, 0);
+  partie.CaseActive().Set_Cursor(true);
 }
 
 std::string MessageGrilleRefusee(const GrilleLue& lue) {
