@@ -5,6 +5,10 @@
 
 namespace quadrillo {
 
+bool ClavierAppris(const Reglages& reglages) {
+  return reglages.touche4 != dfttouche4 && reglages.touche6 != dfttouche6;
+}
+
 void CreerTabloTouches(const Reglages& r, TablesTouches& tables) {
   const std::array<std::uint16_t, 17> premieres{r.touchebksp, r.touchetab, r.toucheflgch, r.toucheflht, r.touchefldr,
                                                 r.toucheflbas, r.touchesuppr, r.touche0, r.touche1, r.touche2,

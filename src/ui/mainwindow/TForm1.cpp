@@ -133,7 +133,9 @@ void TForm1::FormCreate() {
   AjusterALEcran();
   AfficherMRU();
 
-  if (premierUsage) {
+  // A store whose wizard was left before the 4 and the 6 counts as a first
+  // use too: its default keys leave those digits dead.
+  if (premierUsage || !ClavierAppris(partie_.reglages)) {
     // Until the keyboard is configured the tables hold no key: none reaches
     // the grid. The wizard opens once the window is up.
     services_.dialogues->Message(messPremierUsage);

@@ -344,11 +344,16 @@ void TForm1::MenuCorrigerClick() {
   }
   // Correcting again would clear the givens being typed: they are not givens yet.
   if (e.CorrectionDemandee) return;
-  // The snapshots go for good: the player confirms, "Non" by default.
+  // The unsaved moves and the snapshots go for good: the player confirms
+  // both in one question, "Non" by default.
   const int n = CompterInstantanes(DossierDuProbleme(), e.NomProbleme);
-  if (n > 0) {
-    const QString quoi = n == 1 ? QStringLiteral("son instantané") : QStringLiteral("ses %1 instantanés").arg(n);
-    const QString texte = QStringLiteral("Corriger le problème supprimera %1. Continuer ?").arg(quoi);
+  QStringList pertes;
+  if (e.ProblemeModifie) pertes << QStringLiteral("effacera les coups non enregistrés");
+  if (n > 0)
+    pertes << (n == 1 ? QStringLiteral("supprimera son instantané")
+                      : QStringLiteral("supprimera ses %1 instantanés").arg(n));
+  if (!pertes.isEmpty()) {
+    const QString texte = QStringLiteral("Corriger le problème %1. Continuer ?").arg(pertes.join(QStringLiteral(" et ")));
     if (services_.dialogues->QuestionParDefaut(QStringLiteral("Corriger le problème"), texte, {Oui, Non}, 1) != 0)
       return;
   }

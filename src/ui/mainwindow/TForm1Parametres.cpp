@@ -11,8 +11,37 @@
 #include "settings/BornesTailles.h"
 #include "settings/StockageReglages.h"
 #include "settings/TForm3.h"
+#include "settings/TForm3Outils.h"
 
 namespace quadrillo {
+
+namespace {
+
+// What the store receives after "Ok". A window fitted to this screen at
+// start whose width field the player left alone keeps the stored sizes (the
+// width of a bigger screen); a digit font changed meanwhile is placed again
+// in the stored cells.
+Reglages ReglagesAEcrire(const Reglages& r, const std::optional<Reglages>& stockees, const TForm3& f) {
+  if (!stockees || f.ResizingForm) return r;
+  Reglages n = r;
+  CopierTailles(n, *stockees, std::nullopt);
+  const int cote = stockees->DimCase;
+  if (f.tmpPetit) {
+    const JeuPetitsChiffres& j = *f.tmpPetit;
+    const QSize m = preferences::Mesurer9(j.PolicePetitCaracteres, j.TailPolicePetit, j.BoldPetit);
+    AppliquerPetitsChiffres(n, CalculerPetitsChiffres(j.PolicePetitCaracteres, j.TailPolicePetit, j.BoldPetit,
+                                                      cote, cote, m.width(), m.height()));
+  }
+  if (f.tmpGrand) {
+    const JeuGrandChiffre& j = *f.tmpGrand;
+    const QSize m = preferences::Mesurer9(j.PoliceGrandCaracteres, j.TailPoliceGrand, j.BoldGrand);
+    AppliquerGrandChiffre(n, CalculerGrandChiffre(j.PoliceGrandCaracteres, j.TailPoliceGrand, j.BoldGrand, cote,
+                                                  cote, m.width(), m.height()));
+  }
+  return n;
+}
+
+}  // namespace
 
 int TForm1::LargeurEcranMax() {
   int largeur = 0;
@@ -57,9 +86,14 @@ void TForm1::MenuParametresClick() {
   // Only the dialog's "Ok" takes the settings: both results must say so.
   if (services_.dialogues->Executer(f) != QDialog::Accepted || f.result() != QDialog::Accepted) return;
 
-  const bool ecrit = MiseAJourRegistre(r, *services_.magasin);
-  // The sizes the dialog showed are the store's now, fitted or not.
-  taillesStockees_.reset();
+  const Reglages aEcrire = ReglagesAEcrire(r, taillesStockees_, f);
+  const bool ecrit = MiseAJourRegistre(aEcrire, *services_.magasin);
+  // A width typed here is the store's now; otherwise the store's sizes stay
+  // what the window does not show.
+  if (f.ResizingForm)
+    taillesStockees_.reset();
+  else if (taillesStockees_)
+    taillesStockees_ = aEcrire;
   if (!ecrit)
     services_.dialogues->Message(
         QStringLiteral("Les préférences n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du "

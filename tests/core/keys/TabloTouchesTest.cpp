@@ -101,5 +101,21 @@ TEST(TabloTouches, Dichotomie) {
   EXPECT_EQ(dichotoWord(std::span<const std::uint16_t>{}, 0), -1);
 }
 
+// A wizard left early keeps the defaults of the keys it did not reach; only
+// both digits learnt make a configured keyboard.
+TEST(TabloTouches, ClavierApprisQuandLeQuatreEtLeSixOntUneTouche) {
+  struct Cas {
+    std::uint16_t quatre, six;
+    bool appris;
+  };
+  for (const Cas c : {Cas{dfttouche4, dfttouche6, false}, Cas{52, dfttouche6, false}, Cas{dfttouche4, 54, false},
+                      Cas{52, 54, true}, Cas{222, 189, true}}) {
+    Reglages r;
+    r.touche4 = c.quatre;
+    r.touche6 = c.six;
+    EXPECT_EQ(ClavierAppris(r), c.appris) << c.quatre << " " << c.six;
+  }
+}
+
 }  // namespace
 }  // namespace quadrillo::test

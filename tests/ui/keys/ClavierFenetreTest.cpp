@@ -21,10 +21,10 @@ TEST(ClavierFenetre, CliquerPuisTaperDeuxChiffres) {
   EXPECT_TRUE(p.etat.ProblemeModifie);
   EXPECT_EQ(f.Pixel(20, 35, 8), QColor(Qt::black));  // bar right of the slot of 2
   EXPECT_EQ(f.Pixel(20, 26, 30), QColor(Qt::white));
-  // The keypad types too; the main-row 4 is bound to nothing by default.
+  // The keypad types too.
   Taper(*f.form, Qt::Key_7, Qt::KeypadModifier);
   Taper(*f.form, Qt::Key_4);
-  EXPECT_EQ(p.Case(20).GetAfficher(), "257");
+  EXPECT_EQ(p.Case(20).GetAfficher(), "2457");
 }
 
 TEST(ClavierFenetre, EffacerFlechesEtTabulation) {
@@ -85,6 +85,25 @@ TEST(ClavierFenetre, PremierUsageAucuneToucheNAtteintLaGrille) {
   EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");
   EXPECT_EQ(f.form->Modele().etat.CaseActive, 0);
   EXPECT_EQ(f.dialogues.montres.size(), 2);
+}
+
+// Escape at the wizard of the first start: the next start asks again, and
+// the 4, which the default keys leave dead, gives the hint like any key.
+TEST(ClavierFenetre, AssistantQuitteAuDebutRedemandeAuDemarrageSuivant) {
+  FenetreDeTest f(true);
+  f.dialogues.AttendreDialogue(QDialog::Rejected);
+  f.Montrer();
+  f.form.reset();
+  f.magasin = std::make_unique<MagasinIni>(f.store());
+  const QString premierUsage = f.dialogues.montres[0];
+  f.dialogues.AttendreMessage(premierUsage).AttendreDialogue(QDialog::Rejected);
+  f.Creer();
+  f.Montrer();
+  f.dialogues.AttendreMessage("Le clavier n'est pas encore configuré : menu Aide > Configurer Clavier");
+  Taper(*f.form, Qt::Key_4);
+  EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");
+  ASSERT_EQ(f.dialogues.montres.size(), 3);
+  EXPECT_EQ(f.dialogues.montres[1], premierUsage);
 }
 
 TEST(EditionFenetre, LegendesEtAnnulation) {

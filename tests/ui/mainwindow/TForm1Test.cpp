@@ -87,12 +87,23 @@ TEST(TForm1Demarrage, PremierUsagePuisDemarrageNormal) {
             "(vous la retrouverez dans le menu Aide > Configurer Clavier)");
   EXPECT_TRUE(std::filesystem::exists(f.documents() / "Sudokus" / "Problemes" / "fic.txt"));
 
-  // The store now exists: a second start reads it and says nothing.
+  // The store now exists, but no wizard gave the 4 and the 6 a key: a second
+  // start counts as the first.
   f.form.reset();
   f.magasin = std::make_unique<MagasinIni>(f.store());
+  f.dialogues.AttendreMessage(f.dialogues.montres[0]);
   f.Creer();
-  EXPECT_EQ(f.dialogues.montres.size(), 1);
+  EXPECT_EQ(f.dialogues.montres.size(), 2);
   EXPECT_EQ(f.magasin->LireEntier(CleTouches, "Touche6"), 310);
+
+  // Keys learnt: a start reads the store and says nothing.
+  f.form.reset();
+  f.magasin->EcrireEntier(CleTouches, "Touche4", 52);
+  f.magasin->EcrireEntier(CleTouches, "Touche6", 54);
+  ASSERT_TRUE(f.magasin->Valider());
+  f.magasin = std::make_unique<MagasinIni>(f.store());
+  f.Creer();
+  EXPECT_EQ(f.dialogues.montres.size(), 2);
 }
 
 // A window stored 700 wide (711 high) on a 1024 x 600 screen: at start it
@@ -105,6 +116,8 @@ TEST(TForm1Demarrage, FenetreTropHauteAjusteeALEcran) {
     Reglages r;
     TForm3::AppliquerLargeur(r, 700);
     ASSERT_EQ(r.TailleVerticaleForm, 711);
+    r.touche4 = 52;
+    r.touche6 = 54;
     MiseAJourRegistre(r, *f.magasin);
     ASSERT_TRUE(f.magasin->Valider());
   }

@@ -14,6 +14,7 @@
 #include "settings/BornesTailles.h"
 #include "settings/MetriquesChiffres.h"
 #include "settings/TForm3.h"
+#include "settings/TForm3Outils.h"
 #include "support/FenetreDeTest.h"
 #include "support/FichiersDeTest.h"
 
@@ -381,6 +382,75 @@ TEST(MenuParametres, UnVerrouTenuAilleursEstSignaleUneFois) {
   f.dialogues.AttendreDialogue(QDialog::Accepted, [](QDialog& d) { Ok(d); });
   f.form->MenuParametres->trigger();
   EXPECT_EQ(MagasinIni(f.store()).LireEntier(CleQuadrillo, "CouleurFixe"), 0x214365);
+}
+
+// A store 700 wide on a 1024 x 600 screen: the window runs fitted, and "Ok"
+// keeps the stored width until the player types one; a digit font changed
+// meanwhile is placed in the stored cells.
+TEST(MenuParametres, UneFenetreAjusteeALEcranGardeLaLargeurStockee) {
+  FenetreDeTest f;
+  f.form.reset();
+  Reglages grand;
+  TForm3::AppliquerLargeur(grand, 700);
+  grand.touche4 = 52;
+  grand.touche6 = 54;
+  MiseAJourRegistre(grand, *f.magasin);
+  ASSERT_TRUE(f.magasin->Valider());
+  f.zoneEcran = QRect(0, 0, 1024, 600);
+  f.Creer();
+  f.Montrer();
+  TForm1& w = *f.form;
+  const int ajustee = w.Modele().reglages.TailleHorizontaleForm;
+  ASSERT_LT(ajustee, 700);
+  auto stocke = [&](const char* nom) { return MagasinIni(f.store()).LireEntier(CleQuadrillo, nom); };
+
+  QString montree;
+  f.dialogues.AttendreDialogue(QDialog::Accepted, [&montree](QDialog& d) {
+    montree = ChampDe(d, "txtTailleFenetre")->text();
+    Ok(d);
+  });
+  w.MenuParametres->trigger();
+  EXPECT_EQ(montree, QString::number(ajustee));
+  EXPECT_EQ(w.width(), ajustee);
+  EXPECT_EQ(stocke("TailleHorizontaleForm"), 700);
+  EXPECT_EQ(stocke("TailleVerticaleForm"), grand.TailleVerticaleForm);
+  EXPECT_EQ(stocke("DimCase"), grand.DimCase);
+  EXPECT_EQ(stocke("PosXGrandChiffre"), grand.PosXGrandChiffre);
+
+  const int taille = w.Modele().reglages.TailPoliceGrand - 2;
+  f.dialogues.AttendreDialogue(QDialog::Accepted, [taille](QDialog& d) {
+    TaperDans(d, "txtSizeFontGd", QString::number(taille));
+    Ok(d);
+  });
+  w.MenuParametres->trigger();
+  EXPECT_EQ(w.Modele().reglages.TailPoliceGrand, taille);
+  EXPECT_EQ(stocke("TailleHorizontaleForm"), 700);
+  EXPECT_EQ(stocke("TaillePoliceGrand"), taille);
+  Reglages lu;
+  ChargerRegistre(lu, *f.magasin);
+  EXPECT_EQ(lu.DimCase, grand.DimCase);
+  const QSize neuf = preferences::Mesurer9(lu.PoliceGrandCaracteres, taille, lu.BoldGrand);
+  const JeuGrandChiffre attendu = CalculerGrandChiffre(lu.PoliceGrandCaracteres, taille, lu.BoldGrand, grand.DimCase,
+                                                       grand.DimCase, neuf.width(), neuf.height());
+  EXPECT_EQ(lu.PosXGrandChiffre, attendu.PosXGrandChiffre);
+  EXPECT_EQ(lu.PosYGrandChiffre, attendu.PosYGrandChiffre);
+
+  // A width typed is stored, and the wizard writes it too from then on.
+  f.dialogues.AttendreDialogue(QDialog::Accepted, [](QDialog& d) {
+    TaperDans(d, "txtTailleFenetre", "300");
+    Ok(d);
+  });
+  w.MenuParametres->trigger();
+  EXPECT_EQ(stocke("TailleHorizontaleForm"), 300);
+  f.dialogues.AttendreDialogue(QDialog::Rejected, [](QDialog& d) {
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    for (Qt::Key k : {Qt::Key_O, Qt::Key_F1, Qt::Key_F1}) QTest::keyClick(&d, k);
+    d.close();
+  });
+  w.MenuConfigClavier->trigger();
+  EXPECT_EQ(MagasinIni(f.store()).LireEntier(CleTouches, "Touche1"), 112);
+  EXPECT_EQ(stocke("TailleHorizontaleForm"), 300);
 }
 
 TEST(TaillesLues, HorsBornesLaFenetreGardeSaTailleParDefaut) {

@@ -16,7 +16,8 @@
 namespace quadrillo::test {
 
 struct FenetreDeTest {
-  // premierUsage: no store yet, so the first-use message is expected.
+  // premierUsage: no store yet, so the first-use message is expected;
+  // otherwise a store with the keyboard configured.
   explicit FenetreDeTest(bool premierUsage = false, QStringList arguments = {}) {
     std::filesystem::create_directories(programme() / "Images");
     std::ofstream(programme() / "Images" / "fic.txt") << "fic";
@@ -24,6 +25,10 @@ struct FenetreDeTest {
       MagasinIni m(store());
       Reglages r;
       CreerRegistre(r, m);
+      // A keyboard configured on a layout whose digit row gives 48 to 57.
+      r.touche4 = 52;
+      r.touche6 = 54;
+      MiseAJourRegistre(r, m);
     }
     magasin = std::make_unique<MagasinIni>(store());
     if (premierUsage) dialogues.AttendreMessage({});
