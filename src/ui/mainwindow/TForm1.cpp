@@ -28,6 +28,10 @@ namespace {
 const QString messPremierUsage = QStringLiteral(
     "C'est la première fois que vous utilisez ce programme : \nla Configuration du clavier va s'ouvrir (vous la "
     "retrouverez dans le menu Aide > Configurer Clavier)");
+// A later start whose wizard was left before its keys were learnt.
+const QString messClavierAApprendre = QStringLiteral(
+    "Le clavier n'est pas encore configuré : \nla Configuration du clavier va s'ouvrir (vous la retrouverez dans le "
+    "menu Aide > Configurer Clavier)");
 
 // The window's client area: it paints the column letters and row digits
 // around the grid panel.
@@ -138,7 +142,7 @@ void TForm1::FormCreate() {
   if (premierUsage || !ClavierAppris(partie_.reglages)) {
     // Until the keyboard is configured the tables hold no key: none reaches
     // the grid. The wizard opens once the window is up.
-    services_.dialogues->Message(messPremierUsage);
+    services_.dialogues->Message(premierUsage ? messPremierUsage : messClavierAApprendre);
     ouvrirAssistant_ = true;
   } else {
     CreerTabloTouches();

@@ -95,15 +95,18 @@ TEST(ClavierFenetre, AssistantQuitteAuDebutRedemandeAuDemarrageSuivant) {
   f.Montrer();
   f.form.reset();
   f.magasin = std::make_unique<MagasinIni>(f.store());
-  const QString premierUsage = f.dialogues.montres[0];
-  f.dialogues.AttendreMessage(premierUsage).AttendreDialogue(QDialog::Rejected);
+  // Not a first use any more: the message says what is left to do.
+  const QString aApprendre = QStringLiteral(
+      "Le clavier n'est pas encore configuré : \nla Configuration du clavier va s'ouvrir (vous la retrouverez dans "
+      "le menu Aide > Configurer Clavier)");
+  f.dialogues.AttendreMessage(aApprendre).AttendreDialogue(QDialog::Rejected);
   f.Creer();
   f.Montrer();
   f.dialogues.AttendreMessage("Le clavier n'est pas encore configuré : menu Aide > Configurer Clavier");
   Taper(*f.form, Qt::Key_4);
   EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");
   ASSERT_EQ(f.dialogues.montres.size(), 3);
-  EXPECT_EQ(f.dialogues.montres[1], premierUsage);
+  EXPECT_EQ(f.dialogues.montres[1], aApprendre);
 }
 
 TEST(EditionFenetre, LegendesEtAnnulation) {

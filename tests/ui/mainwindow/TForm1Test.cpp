@@ -88,10 +88,12 @@ TEST(TForm1Demarrage, PremierUsagePuisDemarrageNormal) {
   EXPECT_TRUE(std::filesystem::exists(f.documents() / "Sudokus" / "Problemes" / "fic.txt"));
 
   // The store now exists, but no wizard gave the 4 and the 6 a key: a second
-  // start counts as the first.
+  // start leads to the wizard again, saying why.
   f.form.reset();
   f.magasin = std::make_unique<MagasinIni>(f.store());
-  f.dialogues.AttendreMessage(f.dialogues.montres[0]);
+  f.dialogues.AttendreMessage(
+      "Le clavier n'est pas encore configuré : \nla Configuration du clavier va s'ouvrir (vous la retrouverez dans "
+      "le menu Aide > Configurer Clavier)");
   f.Creer();
   EXPECT_EQ(f.dialogues.montres.size(), 2);
   EXPECT_EQ(f.magasin->LireEntier(CleTouches, "Touche6"), 310);
