@@ -141,8 +141,8 @@ void TForm1::FormCreate() {
   // use too: its default keys leave those digits dead.
   if (premierUsage || !ClavierAppris(partie_.reglages)) {
     // Until the keyboard is configured the tables hold no key: none reaches
-    // the grid. The wizard opens once the window is up.
-    services_.dialogues->Message(premierUsage ? messPremierUsage : messClavierAApprendre);
+    // the grid. The message, then the wizard, come once the window is up.
+    messageAccueil_ = premierUsage ? messPremierUsage : messClavierAApprendre;
     ouvrirAssistant_ = true;
   } else {
     CreerTabloTouches();
@@ -325,6 +325,7 @@ void TForm1::FormPaint(QPainter& p) {
       EtatProgramme& etat = partie_.etat;
       if (ouvrirAssistant_) {
         ouvrirAssistant_ = false;
+        services_.dialogues->Message(messageAccueil_);
         MenuConfigClavierClick();
       }
       if (DemarrerSecours()) etat.LigneCommande.clear();

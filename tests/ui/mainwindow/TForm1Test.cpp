@@ -80,7 +80,10 @@ TEST(TForm1Menus, BarreComplete) {
 
 TEST(TForm1Demarrage, PremierUsagePuisDemarrageNormal) {
   FenetreDeTest f(true);
-  f.dialogues.montres.size();
+  // Nothing is said before the window is on screen: then the message, then the wizard.
+  EXPECT_TRUE(f.dialogues.montres.isEmpty());
+  f.dialogues.AttendreDialogue(QDialog::Rejected);
+  f.Montrer();
   ASSERT_EQ(f.dialogues.montres.size(), 1);
   EXPECT_EQ(f.dialogues.montres[0],
             "C'est la première fois que vous utilisez ce programme : \nla Configuration du clavier va s'ouvrir "
@@ -94,7 +97,9 @@ TEST(TForm1Demarrage, PremierUsagePuisDemarrageNormal) {
   f.dialogues.AttendreMessage(
       "Le clavier n'est pas encore configuré : \nla Configuration du clavier va s'ouvrir (vous la retrouverez dans "
       "le menu Aide > Configurer Clavier)");
+  f.dialogues.AttendreDialogue(QDialog::Rejected);
   f.Creer();
+  f.Montrer();
   EXPECT_EQ(f.dialogues.montres.size(), 2);
   EXPECT_EQ(f.magasin->LireEntier(CleTouches, "Touche6"), 310);
 
