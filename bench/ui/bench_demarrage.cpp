@@ -7,7 +7,8 @@
 // With "texte" the bare window shows a line of text (the floor of any window
 // that draws text).
 // Both start in a home folder of their own that holds a store of the default
-// settings (plus EXTRA_VALUES values of no use), so no first-use prompt.
+// settings with learnt keys (plus EXTRA_VALUES values of no use), so no
+// first-use prompt.
 
 #include <poll.h>
 #include <signal.h>
@@ -111,6 +112,11 @@ int main(int argc, char* argv[]) {
     quadrillo::MagasinIni m(maison / "config" / "Quadrillo" / "registre.ini");
     quadrillo::Reglages r;
     quadrillo::CreerRegistre(r, m);
+    // A player's usual start: the keyboard wizard has been through, so no
+    // message comes up over the window.
+    r.touche4 = '4';
+    r.touche6 = '6';
+    quadrillo::MiseAJourRegistre(r, m);
     if (extras > 0) {
       m.Debuter();
       for (int i = 0; i < extras; ++i) m.EcrireChaine(quadrillo::CleQuadrillo, "Inutile" + std::to_string(i), "x");

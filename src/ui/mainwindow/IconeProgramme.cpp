@@ -2,6 +2,7 @@
 #include "mainwindow/IconeProgramme.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <map>
 
@@ -44,7 +45,16 @@ class MoteurParesseux : public QIconEngine {
         break;
       }
     auto it = decodes_.find(choisi);
-    if (it == decodes_.end()) it = decodes_.emplace(choisi, QIcon(modele_.arg(choisi))).first;
+    if (it == decodes_.end()) {
+      // NOTE: read as the PNG it is, nothing else tried: Qt otherwise shows
+      // its header to every image format plug-in, each one loaded for it.
+      QImageReader lecteur(modele_.arg(choisi), "png");
+      lecteur.setAutoDetectImageFormat(false);
+      const QImage image = lecteur.read();
+      QIcon icone;
+      if (!image.isNull()) icone.addPixmap(QPixmap::fromImage(image));
+      it = decodes_.emplace(choisi, icone).first;
+    }
     return it->second;
   }
 

@@ -17,6 +17,7 @@
 #include "mainwindow/IconeProgramme.h"
 #include "mainwindow/MarqueAffichage.h"
 #include "mainwindow/Services.h"
+#include "mainwindow/StyleParesseux.h"
 #include "mainwindow/TForm1.h"
 #ifdef Q_OS_WIN
 #include "settings/MagasinRegistre.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   std::thread polices([] { FcInit(); });
 #endif
   QApplication app(argc, argv);
+  QApplication::setStyle(new quadrillo::StyleParesseux);
   QApplication::setApplicationName(QStringLiteral("Quadrillo"));
   QApplication::setWindowIcon(quadrillo::IconeProgramme());
   quadrillo::ChargerTraductionsQt(app);
