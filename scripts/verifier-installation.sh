@@ -30,18 +30,8 @@ if [ ${#manquants[@]} -gt 0 ]; then
   exit 0
 fi
 
-brouillon="$(mktemp -d)"
-programme=""
-nettoyer() {
-  [ -n "$programme" ] && kill "$programme" 2>/dev/null || true
-  rm -rf "$brouillon"
-}
-trap nettoyer EXIT
-
-echec() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+# shellcheck source=scripts/brouillon-verification.sh
+source "$racine/scripts/brouillon-verification.sh"
 
 # Starts the program at $1 with a scratch home and waits until the first start
 # has copied fic.txt from the program's Images folder into the problems folder.

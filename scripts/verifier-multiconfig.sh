@@ -14,17 +14,8 @@ if ! command -v ninja >/dev/null 2>&1; then
   exit 0
 fi
 
-brouillon="$(mktemp -d)"
-programme=""
-nettoyer() {
-  [ -n "$programme" ] && kill "$programme" 2>/dev/null || true
-  rm -rf "$brouillon"
-}
-trap nettoyer EXIT
-echec() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+# shellcheck source=scripts/brouillon-verification.sh
+source "$racine/scripts/brouillon-verification.sh"
 
 cmake -S "$racine" -B "$construction" -G "Ninja Multi-Config" -DQUADRILLO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$construction" --config Release --target quadrillo

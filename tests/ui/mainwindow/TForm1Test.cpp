@@ -118,18 +118,7 @@ TEST(TForm1Demarrage, PremierUsagePuisDemarrageNormal) {
 // 700, even when the wizard writes the keys.
 TEST(TForm1Demarrage, FenetreTropHauteAjusteeALEcran) {
   FenetreDeTest f;
-  f.form.reset();
-  {
-    Reglages r;
-    TForm3::AppliquerLargeur(r, 700);
-    ASSERT_EQ(r.TailleVerticaleForm, 711);
-    r.touche4 = 52;
-    r.touche6 = 54;
-    MiseAJourRegistre(r, *f.magasin);
-    ASSERT_TRUE(f.magasin->Valider());
-  }
-  f.zoneEcran = QRect(0, 0, 1024, 600);
-  f.Creer();
+  ASSERT_EQ(f.RecreerAvecLargeur(700, QRect(0, 0, 1024, 600)).TailleVerticaleForm, 711);
   f.Montrer();
   TForm1& w = *f.form;
   const Reglages& r = w.Modele().reglages;

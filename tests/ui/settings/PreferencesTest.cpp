@@ -389,15 +389,7 @@ TEST(MenuParametres, UnVerrouTenuAilleursEstSignaleUneFois) {
 // meanwhile is placed in the stored cells.
 TEST(MenuParametres, UneFenetreAjusteeALEcranGardeLaLargeurStockee) {
   FenetreDeTest f;
-  f.form.reset();
-  Reglages grand;
-  TForm3::AppliquerLargeur(grand, 700);
-  grand.touche4 = 52;
-  grand.touche6 = 54;
-  MiseAJourRegistre(grand, *f.magasin);
-  ASSERT_TRUE(f.magasin->Valider());
-  f.zoneEcran = QRect(0, 0, 1024, 600);
-  f.Creer();
+  const Reglages grand = f.RecreerAvecLargeur(700, QRect(0, 0, 1024, 600));
   f.Montrer();
   TForm1& w = *f.form;
   const int ajustee = w.Modele().reglages.TailleHorizontaleForm;

@@ -9,6 +9,7 @@
 #include "board/ImageQt.h"
 #include "mainwindow/TForm1.h"
 #include "settings/MagasinIni.h"
+#include "settings/TForm3.h"
 #include "settings/StockageReglages.h"
 #include "support/DialoguesScriptes.h"
 #include "support/DossierTemporaire.h"
@@ -25,14 +26,33 @@ struct FenetreDeTest {
       MagasinIni m(store());
       Reglages r;
       CreerRegistre(r, m);
-      // A keyboard configured on a layout whose digit row gives 48 to 57.
-      r.touche4 = 52;
-      r.touche6 = 54;
+      ApprendreClavier(r);
       MiseAJourRegistre(r, m);
     }
     magasin = std::make_unique<MagasinIni>(store());
     if (premierUsage) dialogues.AttendreMessage({});
     Creer(arguments);
+  }
+
+  // A keyboard configured on a layout whose digit row gives 48 to 57: the
+  // defaults of the 4 and the 6 are no key, and leave the keyboard unlearnt.
+  static void ApprendreClavier(Reglages& r) {
+    r.touche4 = 52;
+    r.touche6 = 54;
+  }
+
+  // The window made again on a store whose window is largeur wide (its keys
+  // learnt), on a screen whose available area is ecran; what was stored.
+  Reglages RecreerAvecLargeur(int largeur, QRect ecran) {
+    form.reset();
+    Reglages r;
+    TForm3::AppliquerLargeur(r, largeur);
+    ApprendreClavier(r);
+    MiseAJourRegistre(r, *magasin);
+    EXPECT_TRUE(magasin->Valider());
+    zoneEcran = ecran;
+    Creer();
+    return r;
   }
 
   void Creer(QStringList arguments = {}) {
