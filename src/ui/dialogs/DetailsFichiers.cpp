@@ -3,7 +3,9 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QTreeView>
 
 namespace quadrillo {
 
@@ -23,6 +25,13 @@ QVariant DetailsFichiers::data(const QModelIndex& index, int role) const {
   return QLocale().formattedDataSize(fichiers->size(source));
 }
 
-void DetailsEnFrancais(QFileDialog& dialogue) { dialogue.setProxyModel(new DetailsFichiers(&dialogue)); }
+void DetailsEnFrancais(QFileDialog& dialogue) {
+  dialogue.setProxyModel(new DetailsFichiers(&dialogue));
+  // The French texts are longer than the widths Qt gives the columns ("286
+  // octets", "document texte brut", "Dernière modification"), which cut them
+  // on a small screen: each column takes what it shows, the last the rest.
+  if (auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView")))
+    vue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
 
 }  // namespace quadrillo

@@ -5,6 +5,8 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -70,6 +72,37 @@ TEST(TraductionsQt, LesDetailsDuDialogueDeFichiersSontEnFrancais) {
   const QLocale fr(QLocale::French, QLocale::France);
   EXPECT_EQ(nom.siblingAtColumn(3).data().toString(),
             fr.toString(fichiers->lastModified(fichiers->index(chemin)), QLocale::ShortFormat));
+}
+
+// The French details are longer than Qt's column widths ("document texte
+// brut", "Dernière modification"): on a 1024 x 600 screen they came out cut.
+// Each column is as wide as what it shows.
+TEST(TraductionsQt, LesColonnesDuDialogueDeFichiersNeCoupentRien) {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(QStringLiteral("Hasard-Difficile-2026-12-21-1.sdq"));
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(286, 'x'));
+  f.close();
+  QFileDialog d(nullptr, QStringLiteral("Ouvrir un problème"), dossier.path(), QStringLiteral("Fichiers sudoku (*.sdq)"));
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setViewMode(QFileDialog::Detail);
+  DetailsEnFrancais(d);
+  d.show();
+  auto* vue = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(vue, nullptr);
+  auto* fichiers = d.findChild<QFileSystemModel*>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fichiers->index(chemin).isValid() && fichiers->size(fichiers->index(chemin)) == 286; }));
+  QTest::qWait(50);
+  const QModelIndex nom = d.proxyModel()->mapFromSource(fichiers->index(chemin));
+  QHeaderView* entete = vue->header();
+  for (int c = 0; c < entete->count(); ++c) {
+    const QString texte = nom.siblingAtColumn(c).data().toString();
+    const QString titre = d.proxyModel()->headerData(c, Qt::Horizontal).toString();
+    const int besoin =
+        std::max(vue->fontMetrics().horizontalAdvance(texte), entete->fontMetrics().horizontalAdvance(titre));
+    EXPECT_GT(entete->sectionSize(c), besoin) << titre.toStdString() << " / " << texte.toStdString();
+  }
 }
 
 }  // namespace
