@@ -3,9 +3,10 @@
 // in turns, each to its first settled paint, and compares the medians of the
 // time from the start of the process to the end of that paint and of the
 // peak memory. Run it on a display (scripts: bench/ui/demarrage.sh, Xvfb).
-//   bench_demarrage PROGRAM BARE_WINDOW [ROUNDS [EXTRA_VALUES [texte]]]
+//   bench_demarrage PROGRAM BARE_WINDOW [ROUNDS [EXTRA_VALUES [texte|menus]]]
 // With "texte" the bare window shows a line of text (the floor of any window
-// that draws text).
+// that draws text), with "menus" it is a main window with the program's menu
+// titles (see fenetre_nue.cpp).
 // Both start in a home folder of their own that holds a store of the default
 // settings with learnt keys (plus EXTRA_VALUES values of no use), so no
 // first-use prompt.
@@ -36,6 +37,7 @@ namespace fs = std::filesystem;
 struct Mesure {
   double ms = -1;
   long long ko = -1;
+  double cpu = -1;  // ms
 };
 
 long long Maintenant() {
@@ -76,11 +78,13 @@ Mesure Lancer(const std::vector<std::string>& commande, const std::vector<std::s
       if (n <= 0) break;
       lu.append(tampon, static_cast<size_t>(n));
     }
-    long long fin = 0, ko = 0;
+    long long fin = 0, ko = 0, cpu = -1000;
     const auto debut = lu.find("affiche ");
-    if (debut != std::string::npos && std::sscanf(lu.c_str() + debut, "affiche %lld %lld", &fin, &ko) == 2) {
+    if (debut != std::string::npos &&
+        std::sscanf(lu.c_str() + debut, "affiche %lld %lld %lld", &fin, &ko, &cpu) >= 2) {
       m.ms = static_cast<double>(fin - depart) / 1e6;
       m.ko = ko;
+      m.cpu = static_cast<double>(cpu) / 1e3;
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
@@ -99,7 +103,7 @@ T Mediane(std::vector<T> v) {
 
 int main(int argc, char* argv[]) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s PROGRAM BARE_WINDOW [ROUNDS [EXTRA_VALUES [texte]]]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PROGRAM BARE_WINDOW [ROUNDS [EXTRA_VALUES [texte|menus]]]\n", argv[0]);
     return 2;
   }
   const int tours = argc > 3 ? std::atoi(argv[3]) : 40;
@@ -134,7 +138,7 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> nue = {argv[2], std::to_string(defauts.TailleHorizontaleForm),
                                   std::to_string(defauts.TailleVerticaleForm)};
   if (argc > 5) nue.emplace_back(argv[5]);
-  std::vector<double> tp, tn, rapports;
+  std::vector<double> tp, tn, rapports, cp, cn;
   std::vector<long long> kp, kn;
   const int echauffement = 2;
   for (int t = 0; t < tours + echauffement; ++t) {
@@ -157,13 +161,21 @@ int main(int argc, char* argv[]) {
     rapports.push_back(a.ms / b.ms);
     kp.push_back(a.ko);
     kn.push_back(b.ko);
+    cp.push_back(a.cpu);
+    cn.push_back(b.cpu);
   }
   fs::remove_all(maison, ec);
   if (tp.empty()) return 1;
+  const std::string genre = argc > 5 ? argv[5] : "";
   std::printf("rounds %zu, extra store values %d%s\n", tp.size(), extras,
-              argc > 5 ? ", bare window with a line of text" : "");
+              genre == "texte"   ? ", bare window with a line of text"
+              : genre == "menus" ? ", bare main window with the menu titles"
+                                 : "");
   std::printf("drawn: program %.2f ms, bare window %.2f ms (medians); ratio of medians %.3f, median of paired ratios %.3f\n",
               Mediane(tp), Mediane(tn), Mediane(tp) / Mediane(tn), Mediane(rapports));
+  // The processor time to that paint, steadier than the clock on a loaded machine.
+  std::printf("processor time: program %.2f ms, bare window %.2f ms (medians); ratio %.3f\n", Mediane(cp),
+              Mediane(cn), Mediane(cp) / Mediane(cn));
   std::printf("peak memory: program %lld kB, bare window %lld kB, difference %+lld kB\n", Mediane(kp), Mediane(kn),
               Mediane(kp) - Mediane(kn));
   return 0;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 
 namespace quadrillo {
@@ -32,7 +33,7 @@ class Marqueur : public QObject {
     calme_.setInterval(250);
     connect(&calme_, &QTimer::timeout, this, [this] {
       if (!dernier_) return;
-      std::printf("affiche %lld %lld\n", dernier_, PicMemoireKo());
+      std::printf("affiche %lld %lld %lld\n", dernier_, PicMemoireKo(), cpu_);
       std::fflush(stdout);
       qApp->removeEventFilter(this);
     });
@@ -50,6 +51,7 @@ class Marqueur : public QObject {
     dernier_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
                      std::chrono::steady_clock::now().time_since_epoch())
                      .count();
+    cpu_ = static_cast<long long>(static_cast<double>(std::clock()) * 1e6 / CLOCKS_PER_SEC);
     calme_.start();
     return true;
   }
@@ -59,6 +61,7 @@ class Marqueur : public QObject {
   QTimer calme_;
   bool dedans_ = false;
   long long dernier_ = 0;
+  long long cpu_ = 0;  // processor time of the whole process by then, us
 };
 
 }  // namespace

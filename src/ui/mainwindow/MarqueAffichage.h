@@ -5,6 +5,9 @@
 // once the window's first paints have settled (nothing painted for a quarter
 // of a second):
 //   affiche <steady clock at the end of the last paint, ns> <peak memory, kB>
+//           <processor time of all its threads by then, us>
+// The processor time does not move with the machine's load as the clock
+// does (on Windows, where std::clock counts wall time, it is the clock's).
 // Without the variable it does nothing at all.
 
 class QWidget;
