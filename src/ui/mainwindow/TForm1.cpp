@@ -166,7 +166,19 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
   // A key travels from the focus widget up to the window: take it once, at
   // its first receiver.
   QWidget* focus = QApplication::focusWidget();
-  const bool premier = focus && focus->window() == this ? cible == focus : cible == this;
+  bool premier = focus && focus->window() == this ? cible == focus : cible == this;
+  if (focus && focus == menuBar()) {
+    // The menu bar holds the keyboard (Alt, or a menu left by Escape): its
+    // own keys move along it. One it leaves comes up to the window and is
+    // the grid's: the bar lets the keyboard go, as the player meant. A
+    // modifier alone stays the bar's (Alt again leaves it).
+    const int k = static_cast<QKeyEvent*>(event)->key();
+    const bool modificateur = k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt ||
+                              k == Qt::Key_AltGr || k == Qt::Key_Meta || k == Qt::Key_CapsLock;
+    if (cible != this || modificateur) return false;
+    focus->clearFocus();
+    premier = true;
+  }
   if (!premier) return false;
   auto* touche = static_cast<QKeyEvent*>(event);
   // Ctrl with a key is a command, never a key of the grid (a player who taught

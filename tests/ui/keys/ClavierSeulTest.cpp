@@ -2,6 +2,7 @@
 // A player without a mouse: the menu bar answers F10 and Alt with a letter.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QSet>
 
@@ -33,6 +34,60 @@ TEST(ClavierSeul, LesMenusSOuvrentAuClavier) {
   QTest::keyClick(w.MenuFichier, Qt::Key_Escape);
   // No key of the grid was typed on the way.
   EXPECT_EQ(w.Modele().Case(0).GetAfficher(), "");
+}
+
+// Alt with a letter, then Escape, leave the menu bar holding the keyboard. Its
+// own keys move along it and leave the grid alone; any other key goes to the
+// grid, once, even when it brings up a message that takes the focus away as
+// a real message box does.
+TEST(ClavierSeul, LaBarreDeMenusRendLesAutresTouches) {
+  FenetreDeTest f;
+  f.Montrer();
+  TForm1& w = *f.form;
+  Partie& p = w.Modele();
+  // Delivered as the platform does: to the widget that has the focus.
+  auto taper = [&w](Qt::Key touche) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &w, touche);
+  };
+  auto tenirLaBarre = [&] {
+    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(w.MenuFichier->isVisible());
+    QTest::keyClick(w.MenuFichier, Qt::Key_Escape);
+    ASSERT_FALSE(w.MenuFichier->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w.menuBar());
+  };
+  // A solved grid but for two cells of the first row: the first is solvable
+  // sequentially.
+  const std::string solution =
+      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  for (int n = 0; n < 81; ++n) {
+    p.Case(n).SetAfficher(n == 1 || n == 2 ? "" : solution.substr(static_cast<size_t>(n), 1));
+    p.Case(n).SetFixe(n != 1 && n != 2);
+    p.Case(n).fonctionAfficher();
+  }
+  p.etat.CaseActive = 1;
+
+  tenirLaBarre();
+  taper(Qt::Key_Right);
+  EXPECT_EQ(p.etat.CaseActive, 1);
+  EXPECT_NE(w.menuBar()->activeAction(), w.MenuFichier->menuAction());
+
+  // Highlighting is refused while a cell is solvable sequentially.
+  tenirLaBarre();
+  f.dialogues.aChaqueInvite = [&w] { w.setFocus(); };
+  f.dialogues.AttendreMessage("Il reste des cases solubles séquentiellement");
+  taper(Qt::Key_Exclam);
+  taper(Qt::Key_5);
+  EXPECT_EQ(p.Case(1).GetAfficher(), "");
+  EXPECT_EQ(f.dialogues.montres, QStringList{"Il reste des cases solubles séquentiellement"});
+  f.dialogues.aChaqueInvite = nullptr;
+
+  tenirLaBarre();
+  taper(Qt::Key_7);
+  EXPECT_EQ(p.Case(1).GetAfficher(), "7");
+  EXPECT_NE(QApplication::focusWidget(), w.menuBar());
+  EXPECT_EQ(w.menuBar()->activeAction(), nullptr);
 }
 
 // Every fixed item has an underlined letter of its own within its menu.
