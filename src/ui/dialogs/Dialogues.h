@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -39,7 +40,9 @@ class Dialogues {
   virtual bool ChoisirImprimante(QPrinter& imprimante) = 0;
   // Starts a program and waits for its end; false when it could not start.
   virtual bool LancerEtAttendre(const QString& programme, const QStringList& arguments) = 0;
-  virtual bool OuvrirAdresse(const QUrl& adresse) = 0;
+  // Opens an address with the platform's opener. siEchec runs when it
+  // cannot: at once, or when the opener says so in its first seconds.
+  virtual void OuvrirAdresse(const QUrl& adresse, std::function<void()> siEchec) = 0;
 
   // The window the boxes are modal to.
   void SetParent(QWidget* parent) { parent_ = parent; }

@@ -4,11 +4,14 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <memory>
 
 #include "dialogs/DetailsFichiers.h"
 
@@ -82,6 +85,38 @@ bool DialoguesQt::LancerEtAttendre(const QString& programme, const QStringList& 
   return true;
 }
 
-bool DialoguesQt::OuvrirAdresse(const QUrl& adresse) { return QDesktopServices::openUrl(adresse); }
+void DialoguesQt::OuvrirAdresse(const QUrl& adresse, std::function<void()> siEchec) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  // NOTE: Qt starts xdg-open detached and calls that a success, even when
+  // xdg-open then finds nothing to open the page with (no browser, no
+  // desktop). Run it ourselves to hear its answer. Closing the window stops
+  // xdg-open only, never the browser it has started.
+  const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!ouvreur.isEmpty()) {
+    auto* processus = new QProcess(parent_);
+    processus->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto depart = std::make_shared<QElapsedTimer>();
+    depart->start();
+    // A browser it waits for may end badly much later: only its first
+    // seconds speak for the opening.
+    auto echec = [depart, siEchec] {
+      if (depart->elapsed() < 5000) siEchec();
+    };
+    QObject::connect(processus, &QProcess::finished, processus, [processus, echec](int code, QProcess::ExitStatus) {
+      processus->deleteLater();
+      if (code != 0) echec();
+    });
+    QObject::connect(processus, &QProcess::errorOccurred, processus, [processus, echec](QProcess::ProcessError e) {
+      if (e != QProcess::FailedToStart) return;
+      processus->deleteLater();
+      echec();
+    });
+    processus->start(ouvreur, {adresse.isLocalFile() ? adresse.toLocalFile() : adresse.toString(QUrl::FullyEncoded)});
+    processus->closeWriteChannel();
+    return;
+  }
+#endif
+  if (!QDesktopServices::openUrl(adresse)) siEchec();
+}
 
 }  // namespace quadrillo

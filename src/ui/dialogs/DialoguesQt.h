@@ -19,7 +19,7 @@ class DialoguesQt : public Dialogues {
   std::optional<QColor> ChoisirCouleur(const QColor& initiale) override;
   bool ChoisirImprimante(QPrinter& imprimante) override;
   bool LancerEtAttendre(const QString& programme, const QStringList& arguments) override;
-  bool OuvrirAdresse(const QUrl& adresse) override;
+  void OuvrirAdresse(const QUrl& adresse, std::function<void()> siEchec) override;
 };
 
 }  // namespace quadrillo

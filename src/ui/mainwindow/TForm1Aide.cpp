@@ -28,10 +28,11 @@ void TForm1::MenuAproposClick() {
 }
 
 void TForm1::MenuModeEmploiClick() {
-  if (services_.dialogues->OuvrirAdresse(AdresseModeEmploi())) return;
-  services_.dialogues->Message(QStringLiteral("Si défaut d'Internet : Vous pouvez trouver le Mode d'emploi\r\n"
-                                              "dans le répertoire ") +
-                               QDir::toNativeSeparators(DossierModeEmploi()));
+  services_.dialogues->OuvrirAdresse(AdresseModeEmploi(), [this] {
+    services_.dialogues->Message(QStringLiteral("Si défaut d'Internet : Vous pouvez trouver le Mode d'emploi\r\n"
+                                                "dans le répertoire ") +
+                                 QDir::toNativeSeparators(DossierModeEmploi()));
+  });
 }
 
 }  // namespace quadrillo

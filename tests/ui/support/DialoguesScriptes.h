@@ -147,10 +147,10 @@ class DialoguesScriptes : public Dialogues {
     if (pendant && a->reponse != 0) pendant();
     return a->reponse != 0;
   }
-  bool OuvrirAdresse(const QUrl& adresse) override {
+  void OuvrirAdresse(const QUrl& adresse, std::function<void()> siEchec) override {
     adresses << adresse;
     auto a = Prendre(Genre::Adresse, adresse.toString());
-    return a && a->reponse != 0;
+    if (!a || a->reponse == 0) siEchec();
   }
 
  private:

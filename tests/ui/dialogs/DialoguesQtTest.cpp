@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real opener of addresses, with a stand-in xdg-open first in PATH.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "dialogs/DialoguesQt.h"
+
+namespace quadrillo::test {
+namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+
+// PATH holds, first, an xdg-open that writes its argument to a file and
+// ends with the given code, as the real one does when it finds no browser
+// (3) or has started one (0).
+class OuvreurFactice {
+ public:
+  explicit OuvreurFactice(int code) : ancien_(qgetenv("PATH")) {
+    QFile script(dossier_.filePath("xdg-open"));
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                       .arg(Trace())
+                       .arg(code)
+                       .toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", dossier_.path().toUtf8() + ':' + ancien_);
+  }
+  ~OuvreurFactice() { qputenv("PATH", ancien_); }
+  QString Trace() const { return dossier_.filePath("argument"); }
+  QString Argument() const {
+    QFile f(Trace());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+
+ private:
+  QTemporaryDir dossier_;
+  QByteArray ancien_;
+};
+
+// Lets the event loop run until the condition holds, 5 s at most.
+template <class Condition>
+bool Attendre(Condition condition) {
+  for (int i = 0; i < 500 && !condition(); ++i) QTest::qWait(10);
+  return condition();
+}
+
+TEST(DialoguesQt, UnOuvreurQuiNeTrouveRienEstUnEchec) {
+  struct Cas {
+    int code;
+    bool echec;
+  };
+  for (const Cas c : {Cas{3, true}, Cas{4, true}, Cas{0, false}}) {
+    OuvreurFactice ouvreur(c.code);
+    DialoguesQt dialogues;
+    int echecs = 0;
+    const QString guide = QStringLiteral("/opt/jeux/aide/Mode d'emploi é.html");
+    dialogues.OuvrirAdresse(QUrl::fromLocalFile(guide), [&echecs] { ++echecs; });
+    EXPECT_TRUE(Attendre([&] { return ouvreur.Argument() == guide; })) << ouvreur.Argument().toStdString();
+    if (c.echec) {
+      EXPECT_TRUE(Attendre([&] { return echecs == 1; })) << c.code;
+    } else {
+      QTest::qWait(100);
+      EXPECT_EQ(echecs, 0);
+    }
+  }
+}
+
+#endif
+
+}  // namespace
+}  // namespace quadrillo::test
