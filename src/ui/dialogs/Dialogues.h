@@ -26,9 +26,12 @@ class Dialogues {
   // the box was closed without an answer.
   virtual int Question(const QString& titre, const QString& texte, const QStringList& boutons) = 0;
   // The same with button parDefaut taking Return instead of the first one.
+  // Escape and the close box answer as the last button, the question's way
+  // out; with echapSansReponse they give -1 instead, no answer at all.
   virtual int QuestionParDefaut(const QString& titre, const QString& texte, const QStringList& boutons,
-                                int parDefaut) {
+                                int parDefaut, bool echapSansReponse = false) {
     static_cast<void>(parDefaut);
+    static_cast<void>(echapSansReponse);
     return Question(titre, texte, boutons);
   }
   // File dialogs; an empty string when cancelled.

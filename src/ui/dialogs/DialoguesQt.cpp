@@ -27,13 +27,19 @@ int DialoguesQt::Question(const QString& titre, const QString& texte, const QStr
 }
 
 int DialoguesQt::QuestionParDefaut(const QString& titre, const QString& texte, const QStringList& boutons,
-                                   int parDefaut) {
+                                   int parDefaut, bool echapSansReponse) {
   QMessageBox box(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent_);
   QList<QAbstractButton*> ajoutes;
   for (int i = 0; i < boutons.size(); ++i) {
     // The last button of a question is its way out ("Annuler", or "Non" alone).
-    const auto role = i == boutons.size() - 1 && boutons.size() > 1 ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-    ajoutes << box.addButton(boutons[i], role);
+    const bool sortie = !echapSansReponse && i == boutons.size() - 1 && boutons.size() > 1;
+    ajoutes << box.addButton(boutons[i], sortie ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+  }
+  if (echapSansReponse) {
+    // A box needs a way out for Escape and its close box: an unseen one.
+    QPushButton* aucune = box.addButton(QMessageBox::Cancel);
+    aucune->hide();
+    box.setEscapeButton(aucune);
   }
   if (parDefaut >= 0 && parDefaut < ajoutes.size())
     box.setDefaultButton(qobject_cast<QPushButton*>(ajoutes[parDefaut]));

@@ -12,7 +12,7 @@ class DialoguesQt : public Dialogues {
   void Message(const QString& texte) override;
   int Question(const QString& titre, const QString& texte, const QStringList& boutons) override;
   int QuestionParDefaut(const QString& titre, const QString& texte, const QStringList& boutons,
-                        int parDefaut) override;
+                        int parDefaut, bool echapSansReponse = false) override;
   QString FichierAOuvrir(const QString& titre, const QString& dossier, const QString& filtre) override;
   QString FichierAEnregistrer(const QString& titre, const QString& dossier, const QString& filtre) override;
   int Executer(QDialog& dialogue) override;

@@ -89,8 +89,8 @@ bool TForm1::ReprendreSecours(const fs::path& copie) {
     MettreDeCote(copie, "endommage");
     return false;
   }
-  switch (services_.dialogues->Question(QStringLiteral("Partie non enregistrée"), messReprendre,
-                                        {QStringLiteral("Oui"), QStringLiteral("Non")})) {
+  switch (services_.dialogues->QuestionParDefaut(QStringLiteral("Partie non enregistrée"), messReprendre,
+                                                 {QStringLiteral("Oui"), QStringLiteral("Non")}, 0, true)) {
     case 0:
       break;
     case 1:

@@ -2,7 +2,11 @@
 // The real opener of addresses, with a stand-in xdg-open first in PATH.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -11,6 +15,34 @@
 
 namespace quadrillo::test {
 namespace {
+
+// Escape on a question: its way out (the last button), or no answer at all
+// when the question asks for that.
+TEST(DialoguesQt, EchapSurUneQuestion) {
+  struct Cas {
+    QStringList boutons;
+    bool sansReponse;
+    int attendu;
+  };
+  const Cas cas[] = {
+      {{"Oui", "Non", "Annuler"}, false, 2},
+      {{"Oui", "Non"}, false, 1},
+      {{"Oui", "Non"}, true, -1},
+  };
+  for (const Cas& c : cas) {
+    DialoguesQt dialogues;
+    QStringList vus;
+    QTimer::singleShot(0, [&vus] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      for (const QAbstractButton* b : box->buttons())
+        if (b->isVisible()) vus << b->text();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogues.QuestionParDefaut("Titre", "Texte", c.boutons, 0, c.sansReponse), c.attendu) << c.sansReponse;
+    EXPECT_EQ(vus.size(), c.boutons.size());
+  }
+}
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 

@@ -187,6 +187,9 @@ TEST(Secours, NonSupprimeLaCopieEtUneCopieEndommageeEstMiseDeCote) {
   f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), -1);
   f.Creer();
   f.Montrer();
+  // Asked so that Escape is no answer rather than "Non".
+  ASSERT_FALSE(f.dialogues.echapsSansReponse.isEmpty());
+  EXPECT_TRUE(f.dialogues.echapsSansReponse.back());
   EXPECT_FALSE(std::filesystem::exists(copie));
   EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");
 

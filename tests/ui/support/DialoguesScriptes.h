@@ -89,6 +89,8 @@ class DialoguesScriptes : public Dialogues {
   QList<int> parDefaut;
   // The buttons of each question, in order.
   QList<QStringList> boutons;
+  // Whether Escape gave no answer, question by question.
+  QList<bool> echapsSansReponse;
   // Run as each prompt is shown, to see the state the program shows it in.
   std::function<void()> aChaqueInvite;
 
@@ -96,7 +98,9 @@ class DialoguesScriptes : public Dialogues {
     montres << texte;
     Prendre(Genre::Message, texte);
   }
-  int QuestionParDefaut(const QString& titre, const QString& texte, const QStringList& legendes, int defaut) override {
+  int QuestionParDefaut(const QString& titre, const QString& texte, const QStringList& legendes, int defaut,
+                        bool echapSansReponse = false) override {
+    echapsSansReponse << echapSansReponse;
     boutons << legendes;
     parDefaut << defaut;
     montres << titre + '|' + texte;
