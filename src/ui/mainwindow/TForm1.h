@@ -156,6 +156,11 @@ class TForm1 : public QMainWindow {
   // At start: a stored window the screen cannot show whole takes the widest
   // width that fits, for this run only (the store keeps its width).
   void AjusterALEcran();
+  // The room a window of ours has on the screen's available area zone, less
+  // its title bar and frame: the frame as drawn once known, and never less
+  // than the estimate that start-up goes by, so that a width the preferences
+  // take is never fitted down at the next start.
+  QSize PlaceALEcran(const QRect& zone) const;
   // --- end of preferences ---
   void MenuAproposClick();
   // --- Help (TForm1Aide.cpp) ---

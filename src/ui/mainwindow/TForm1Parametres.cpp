@@ -61,11 +61,7 @@ void TForm1::AjusterALEcran() {
     if (!ecran) return;
     zone = ecran->availableGeometry();
   }
-  // NOTE: the frame is not known before the window is shown: allow for a
-  // title bar as high as Windows draws it at 100 %, and the style's borders.
-  const int titre = std::max(32, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-  const int bord = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  const QSize place(zone.width() - 2 * bord, zone.height() - titre - 2 * bord);
+  const QSize place = PlaceALEcran(zone);
   Reglages& r = partie_.reglages;
   if (r.TailleHorizontaleForm <= place.width() && r.TailleVerticaleForm <= place.height()) return;
   const int T = LargeurFormQuiTient(r.TailleHorizontaleForm, place.width(), place.height());
@@ -74,13 +70,21 @@ void TForm1::AjusterALEcran() {
   TForm3::AppliquerLargeur(r, T);
 }
 
+QSize TForm1::PlaceALEcran(const QRect& zone) const {
+  // NOTE: the frame is not known before the window is shown: allow for a
+  // title bar as high as Windows draws it at 100 %, and the style's borders.
+  const int titre = std::max(32, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+  const int bord = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  const QSize cadre = (frameGeometry().size() - geometry().size()).expandedTo(QSize(2 * bord, titre + 2 * bord));
+  return zone.size() - cadre;
+}
+
 void TForm1::MenuParametresClick() {
   Reglages& r = partie_.reglages;
-  // The room on this window's screen, less its title bar and frame (which
-  // keep their size whatever the window's).
+  // The room on this window's screen (the frame keeps its size whatever the window's).
   const QScreen* ecran = screen();
-  const QSize cadre = frameGeometry().size() - geometry().size();
-  const QSize place = ecran ? ecran->availableGeometry().size() - cadre : QSize(LargeurEcranMax(), QWIDGETSIZE_MAX);
+  const QRect zone = !services_.zoneEcran.isEmpty() ? services_.zoneEcran : ecran ? ecran->availableGeometry() : QRect();
+  const QSize place = zone.isEmpty() ? QSize(LargeurEcranMax(), QWIDGETSIZE_MAX) : PlaceALEcran(zone);
   TForm3 f(r, *services_.dialogues, place, this);
   f.SetDossierModeEmploi(DossierModeEmploi());
   // Only the dialog's "Ok" takes the settings: both results must say so.

@@ -384,6 +384,41 @@ TEST(MenuParametres, UnVerrouTenuAilleursEstSignaleUneFois) {
   EXPECT_EQ(MagasinIni(f.store()).LireEntier(CleQuadrillo, "CouleurFixe"), 0x214365);
 }
 
+// On a 1024 x 600 screen a width is taken only if the next start keeps it:
+// the window's frame, not yet drawn, counts as much as start-up allows for.
+TEST(MenuParametres, UneLargeurPriseTientAuDemarrageSuivant) {
+  FenetreDeTest f;
+  const QRect ecran(0, 0, 1024, 600);
+  f.RecreerAvecLargeur(700, ecran);
+  f.Montrer();
+  const int ajustee = f.form->Modele().reglages.TailleHorizontaleForm;
+  ASSERT_LT(ajustee, 700);
+  Reglages essai;
+  TForm3::AppliquerLargeur(essai, 585);
+  ASSERT_EQ(essai.TailleVerticaleForm, 600);  // fits only a screen without a title bar
+
+  f.dialogues.AttendreDialogue(QDialog::Rejected, [](QDialog& d) {
+    TaperDans(d, "txtTailleFenetre", "585");
+    Ok(d);
+    d.reject();
+  });
+  f.dialogues.AttendreMessage({});
+  f.form->MenuParametres->trigger();
+  ASSERT_FALSE(f.dialogues.montres.isEmpty());
+  EXPECT_TRUE(f.dialogues.montres.back().startsWith("Avec une largeur de 585, la fenêtre aurait 600 pixels de haut"))
+      << f.dialogues.montres.back().toStdString();
+
+  f.dialogues.AttendreDialogue(QDialog::Accepted, [ajustee](QDialog& d) {
+    TaperDans(d, "txtTailleFenetre", QString::number(ajustee));
+    Ok(d);
+  });
+  f.form->MenuParametres->trigger();
+  f.form.reset();
+  f.magasin = std::make_unique<MagasinIni>(f.store());
+  f.Creer();
+  EXPECT_EQ(f.form->Modele().reglages.TailleHorizontaleForm, ajustee);
+}
+
 // A store 700 wide on a 1024 x 600 screen: the window runs fitted, and "Ok"
 // keeps the stored width until the player types one; a digit font changed
 // meanwhile is placed in the stored cells.
