@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "dialogs/Dialogues.h"
@@ -32,7 +33,7 @@ class DialoguesMuets : public Dialogues {
   std::optional<QColor> ChoisirCouleur(const QColor&) override { return std::nullopt; }
   bool ChoisirImprimante(QPrinter&) override { return false; }
   bool LancerEtAttendre(const QString&, const QStringList&) override { return false; }
-  bool OuvrirAdresse(const QUrl&) override { return false; }
+  void OuvrirAdresse(const QUrl&, std::function<void()> siEchec) override { siEchec(); }
 
  private:
   int reponse_;
