@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <set>
 
 #include "disk/Processus.h"
@@ -142,10 +143,45 @@ std::error_code VerifierEcrivable(const fs::path& chemin) {
 
 }  // namespace
 
+namespace {
+
+// The system's wording follows the system's language (English on many
+// machines): the usual failures of a file are said in French.
+const char* TexteFrancais(const std::error_code& code) {
+  if (code.category() != std::generic_category() && code.category() != std::system_category()) return nullptr;
+  static const std::pair<std::errc, const char*> textes[] = {
+      {std::errc::permission_denied, "Accès refusé"},
+      {std::errc::operation_not_permitted, "Accès refusé"},
+      {std::errc::no_such_file_or_directory, "Fichier ou dossier introuvable"},
+      {std::errc::is_a_directory, "C'est un dossier, pas un fichier"},
+      {std::errc::not_a_directory, "Une partie du chemin n'est pas un dossier"},
+      {std::errc::no_space_on_device, "Le disque est plein"},
+      {std::errc::read_only_file_system, "Le disque n'accepte que la lecture"},
+      {std::errc::filename_too_long, "Nom de fichier trop long"},
+      {std::errc::io_error, "Erreur de lecture ou d'écriture sur le disque"},
+      {std::errc::too_many_files_open, "Trop de fichiers ouverts"},
+      {std::errc::too_many_files_open_in_system, "Trop de fichiers ouverts"},
+      {std::errc::device_or_resource_busy, "Fichier occupé par un autre programme"},
+      {std::errc::text_file_busy, "Fichier occupé par un autre programme"},
+      {std::errc::file_exists, "Le fichier existe déjà"},
+      {std::errc::file_too_large, "Fichier trop gros"},
+      {std::errc::too_many_symbolic_link_levels, "Trop de liens dans le chemin"},
+  };
+  for (const auto& [valeur, texte] : textes)
+    if (code == valeur) return texte;
+  return nullptr;
+}
+
+}  // namespace
+
 ErreurES ErreurDe(std::error_code code) {
   ErreurES e;
   e.code = code;
   if (code) {
+    if (const char* francais = TexteFrancais(code)) {
+      e.texte = francais;
+      return e;
+    }
     try {
       e.texte = code.message();
     } catch (const std::exception&) {

@@ -16,7 +16,7 @@ namespace quadrillo {
 
 struct ErreurES {
   std::error_code code;  // empty: no error
-  std::string texte;     // the system's wording of code, shown as it stands
+  std::string texte;     // what the player is shown: the usual failures in French, others in the system's words
   explicit operator bool() const { return static_cast<bool>(code); }
 };
 

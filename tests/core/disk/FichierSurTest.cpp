@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ios>
+#include <system_error>
+#include <utility>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -50,7 +53,7 @@ TEST(EcrireFichierSur, EchecEnCoursDeRoute) {
   ASSERT_TRUE(e);
   EXPECT_TRUE(disque.partielEcrit);
   EXPECT_EQ(disque.temporaire.parent_path(), t.chemin);  // same folder, so the rename cannot cross disks
-  EXPECT_EQ(e.texte, std::error_code(ENOSPC, std::generic_category()).message());
+  EXPECT_EQ(e.texte, "Le disque est plein");
   EXPECT_EQ(LireOctets(f), Ancien);
   EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"pb.sdq"});
 
@@ -58,7 +61,7 @@ TEST(EcrireFichierSur, EchecEnCoursDeRoute) {
   const ErreurES r = EcrireFichierSur(f, "nouveau", renommage);
   ASSERT_TRUE(r);
   EXPECT_TRUE(renommage.temporaireComplet);
-  EXPECT_EQ(r.texte, std::make_error_code(std::errc::device_or_resource_busy).message());
+  EXPECT_EQ(r.texte, "Fichier occupé par un autre programme");
   EXPECT_EQ(LireOctets(f), Ancien);
   EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"pb.sdq"});
 }
@@ -89,7 +92,29 @@ TEST(EcrireFichierSur, DossierAbsent) {
   DossierTemporaire t;
   const ErreurES e = EcrireFichierSur(t.chemin / "absent" / "pb.sdq", "1");
   ASSERT_TRUE(e);
-  EXPECT_EQ(e.texte, std::make_error_code(std::errc::no_such_file_or_directory).message());
+  EXPECT_EQ(e.texte, "Fichier ou dossier introuvable");
+}
+
+// The player reads the usual failures in French, whatever the system's
+// language; the others keep the system's words, and a category of our own
+// its own.
+TEST(ErreurDe, LesEchecsUsuelsEnFrancais) {
+  const std::pair<std::error_code, const char*> cas[] = {
+      {std::make_error_code(std::errc::permission_denied), "Accès refusé"},
+#ifndef _WIN32
+      // As the file calls report it here (errno values are system codes on POSIX).
+      {std::error_code(EACCES, std::system_category()), "Accès refusé"},
+#endif
+      {std::make_error_code(std::errc::no_space_on_device), "Le disque est plein"},
+      {std::make_error_code(std::errc::read_only_file_system), "Le disque n'accepte que la lecture"},
+      {std::make_error_code(std::errc::is_a_directory), "C'est un dossier, pas un fichier"},
+  };
+  for (const auto& [code, texte] : cas) EXPECT_EQ(ErreurDe(code).texte, texte) << code.message();
+  const std::error_code autre = std::make_error_code(std::errc::broken_pipe);
+  EXPECT_EQ(ErreurDe(autre).texte, autre.message());
+  const std::error_code propre = std::make_error_code(std::io_errc::stream);
+  EXPECT_EQ(ErreurDe(propre).texte, propre.message());
+  EXPECT_TRUE(ErreurDe({}).texte.empty());
 }
 
 TEST(EcrireFichierSur, FichierEnLectureSeuleRefuse) {
@@ -140,7 +165,7 @@ TEST(LireFichierEntier, OctetsExactsEtErreurs) {
   lu = "avant";
   const ErreurES absent = LireFichierEntier(t.chemin / "absent.sdq", lu);
   ASSERT_TRUE(absent);
-  EXPECT_EQ(absent.texte, std::make_error_code(std::errc::no_such_file_or_directory).message());
+  EXPECT_EQ(absent.texte, "Fichier ou dossier introuvable");
   EXPECT_EQ(lu, "avant");
 
   EXPECT_TRUE(LireFichierEntier(t.chemin, lu));  // a folder cannot be read as a file

@@ -340,8 +340,7 @@ TEST(OuvrirFichier, FichierIlisibleNeChangeRien) {
     EXPECT_EQ(b.jeu.partie.reglages.MRU[0], "");
     EXPECT_TRUE(b.magasin.ecritures.empty());
   }
-  EXPECT_EQ(b.Ouvrir("absent.sdq").erreur.texte,
-            std::make_error_code(std::errc::no_such_file_or_directory).message());
+  EXPECT_EQ(b.Ouvrir("absent.sdq").erreur.texte, "Fichier ou dossier introuvable");
 }
 
 // What a failed write must leave: the old file whole, nothing else on disk,
@@ -375,7 +374,7 @@ TEST(EnregistrerFichier, DisquePleinEnCoursDEcriture) {
   DisquePlein disque;
   const ResultatFichier r = b.Enregistrer("pb.sdq", disque);
   EXPECT_TRUE(disque.partielEcrit);
-  VerifierEchecSansDegats(b, r, b.ancien, std::error_code(ENOSPC, std::generic_category()).message());
+  VerifierEchecSansDegats(b, r, b.ancien, "Le disque est plein");
 }
 
 TEST(EnregistrerFichier, DossierEnLectureSeule) {
@@ -383,7 +382,7 @@ TEST(EnregistrerFichier, DossierEnLectureSeule) {
   if (!ProtegerEnEcriture(b.dossier)) GTEST_SKIP() << "folder rights do not stop this process (root?)";
   const ResultatFichier r = b.Enregistrer("pb.sdq");
   RendreEcrivable(b.dossier);
-  VerifierEchecSansDegats(b, r, b.ancien, std::make_error_code(std::errc::permission_denied).message());
+  VerifierEchecSansDegats(b, r, b.ancien, "Accès refusé");
 }
 
 TEST(EnregistrerFichier, CurseurSurLaPremiereCaseNonDonnee) {

@@ -106,7 +106,7 @@ TEST(NomsHostiles, NomsLongs) {
   const std::string long249(249, 'M');
   f.OuvrirProbleme(long249 + ".sdq");
   f.Taper(1, "2");
-  f.dialogues.AttendreMessage(QString::fromStdString(std::make_error_code(std::errc::filename_too_long).message()));
+  f.dialogues.AttendreMessage("Nom de fichier trop long");
   f.form->MenuEnregistrer->trigger();
   EXPECT_TRUE(f.E().ProblemeModifie);
 }
