@@ -3,8 +3,10 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
 #include <QTreeView>
 
 namespace quadrillo {
@@ -32,6 +34,13 @@ void DetailsEnFrancais(QFileDialog& dialogue) {
   // on a small screen: each column takes what it shows, the last the rest.
   if (auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView")))
     vue->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Qt's size leaves the date column past the edge: as wide as the details
+  // need, within the screen (its frame and a margin kept).
+  const QWidget* fenetre = dialogue.parentWidget() ? dialogue.parentWidget()->window() : nullptr;
+  const QScreen* ecran = fenetre ? fenetre->screen() : QGuiApplication::primaryScreen();
+  if (!ecran) return;
+  const QSize place = ecran->availableGeometry().size() - QSize(40, 80);
+  dialogue.resize(dialogue.size().expandedTo(QSize(880, 520)).boundedTo(place));
 }
 
 }  // namespace quadrillo

@@ -18,7 +18,9 @@ class DetailsFichiers : public QIdentityProxyModel {
   QVariant data(const QModelIndex& index, int role) const override;
 };
 
-// Puts DetailsFichiers over the dialog's model; a native dialog keeps its own.
+// Puts DetailsFichiers over the dialog's model, and opens the dialog wide
+// enough for every column of the details to show whole; a native dialog
+// keeps its own.
 void DetailsEnFrancais(QFileDialog& dialogue);
 
 }  // namespace quadrillo

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLockFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "aids/Verifications.h"
 #include "board/Geometrie.h"
 #include "board/ImageQt.h"
+#include "dialogs/DetailsFichiers.h"
 #include "disk/CheminTexte.h"
 #include "keys/CodesTouches.h"
 #include "program/TextesFichiers.h"
@@ -160,6 +162,11 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
     const auto& touche = *static_cast<QKeyEvent*>(event);
     if (EstRaccourci(touche, MenuDernModif) || EstRaccourci(touche, MenuRetablir)) MenuEditionClick();
   }
+  // Qt's own dialogs open file dialogs of their own (the printer's output
+  // file): French details for them too.
+  if (event->type() == QEvent::Show)
+    if (auto* fichiers = qobject_cast<QFileDialog*>(objet); fichiers && !fichiers->proxyModel())
+      DetailsEnFrancais(*fichiers);
   if (event->type() != QEvent::KeyPress || !objet->isWidgetType() || QApplication::activeModalWidget()) return false;
   auto* cible = static_cast<QWidget*>(objet);
   if (cible->window() != this) return false;

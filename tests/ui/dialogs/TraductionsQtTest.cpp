@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "dialogs/DetailsFichiers.h"
+#include "support/FenetreDeTest.h"
 
 namespace quadrillo::test {
 namespace {
@@ -103,6 +104,22 @@ TEST(TraductionsQt, LesColonnesDuDialogueDeFichiersNeCoupentRien) {
         std::max(vue->fontMetrics().horizontalAdvance(texte), entete->fontMetrics().horizontalAdvance(titre));
     EXPECT_GT(entete->sectionSize(c), besoin) << titre.toStdString() << " / " << texte.toStdString();
   }
+  // And the dialog is wide enough to show them all, without a scroll bar,
+  // where the screen has room for that (not on the dense one).
+  if (d.screen()->availableGeometry().width() >= 800) {
+    EXPECT_LE(entete->length(), vue->viewport()->width());
+  }
+}
+
+// A file dialog that Qt opens by itself (the printer's output file) gets the
+// same French details while the window is up.
+TEST(TraductionsQt, UnDialogueDeFichiersDeQtAussi) {
+  FenetreDeTest f;
+  QFileDialog d;
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  ASSERT_EQ(d.proxyModel(), nullptr);
+  d.show();
+  EXPECT_NE(dynamic_cast<DetailsFichiers*>(d.proxyModel()), nullptr);
 }
 
 }  // namespace
