@@ -22,6 +22,29 @@ void DialoguesQt::Message(const QString& texte) {
   box.exec();
 }
 
+namespace {
+
+// Each button answers Alt with a letter of its own: the first of its
+// letters that no button before it took ("&Oui", "&Non", "&Annuler").
+QStringList AvecLettres(const QStringList& legendes) {
+  QStringList r;
+  QString prises;
+  for (const QString& l : legendes) {
+    qsizetype ou = -1;
+    for (qsizetype i = 0; i < l.size() && ou < 0 && !l.contains(QLatin1Char('&')); ++i)
+      if (l[i].isLetter() && !prises.contains(l[i].toLower())) ou = i;
+    if (ou < 0) {
+      r << l;
+      continue;
+    }
+    prises += l[ou].toLower();
+    r << QString(l).insert(ou, QLatin1Char('&'));
+  }
+  return r;
+}
+
+}  // namespace
+
 int DialoguesQt::Question(const QString& titre, const QString& texte, const QStringList& boutons) {
   return QuestionParDefaut(titre, texte, boutons, 0);
 }
@@ -30,10 +53,11 @@ int DialoguesQt::QuestionParDefaut(const QString& titre, const QString& texte, c
                                    int parDefaut, bool echapSansReponse) {
   QMessageBox box(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent_);
   QList<QAbstractButton*> ajoutes;
-  for (int i = 0; i < boutons.size(); ++i) {
+  const QStringList legendes = AvecLettres(boutons);
+  for (int i = 0; i < legendes.size(); ++i) {
     // The last button of a question is its way out ("Annuler", or "Non" alone).
-    const bool sortie = !echapSansReponse && i == boutons.size() - 1 && boutons.size() > 1;
-    ajoutes << box.addButton(boutons[i], sortie ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    const bool sortie = !echapSansReponse && i == legendes.size() - 1 && legendes.size() > 1;
+    ajoutes << box.addButton(legendes[i], sortie ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
   }
   if (echapSansReponse) {
     // A box needs a way out for Escape and its close box: an unseen one.

@@ -211,14 +211,26 @@ void TForm1::FormKeyDown(std::uint16_t Key, bool Shift) {
   if (!r.message.empty()) services_.dialogues->Message(QString::fromStdString(r.message));
 }
 
+namespace {
+
+// A caption of the journal with its underlined letter: the first letter of
+// its word mot ("Annuler", "Rétablir", "toutes"), the first one without it.
+QString AvecLettre(const std::string& legende, const char* mot) {
+  QString texte = QString::fromStdString(legende);
+  const qsizetype ou = texte.indexOf(QString::fromUtf8(mot));
+  return texte.insert(ou < 0 ? 0 : ou, QLatin1Char('&'));
+}
+
+}  // namespace
+
 void TForm1::MenuEditionClick() {
   const ArticlesEdition a = journal_.MenuEditionClick(partie_);
   MenuDernModif->setVisible(a.MenuDernModif.Visible);
-  if (a.MenuDernModif.Visible) MenuDernModif->setText(QString::fromStdString(a.MenuDernModif.Caption));
+  if (a.MenuDernModif.Visible) MenuDernModif->setText(AvecLettre(a.MenuDernModif.Caption, "Annuler"));
   MenuAnnulToutCase->setVisible(a.MenuAnnulToutCase.Visible);
-  if (a.MenuAnnulToutCase.Visible) MenuAnnulToutCase->setText(QString::fromStdString(a.MenuAnnulToutCase.Caption));
+  if (a.MenuAnnulToutCase.Visible) MenuAnnulToutCase->setText(AvecLettre(a.MenuAnnulToutCase.Caption, "toutes"));
   MenuRetablir->setVisible(a.MenuRetablir.Visible);
-  if (a.MenuRetablir.Visible) MenuRetablir->setText(QString::fromStdString(a.MenuRetablir.Caption));
+  if (a.MenuRetablir.Visible) MenuRetablir->setText(AvecLettre(a.MenuRetablir.Caption, "Rétablir"));
 }
 
 void TForm1::MenuDernModifClick() {

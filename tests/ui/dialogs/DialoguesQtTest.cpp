@@ -44,6 +44,27 @@ TEST(DialoguesQt, EchapSurUneQuestion) {
   }
 }
 
+// Each button of a question has an underlined letter of its own.
+TEST(DialoguesQt, ChaqueBoutonASaLettre) {
+  const std::pair<QStringList, QStringList> cas[] = {
+      {{"Oui", "Non", "Annuler"}, {"&Oui", "&Non", "&Annuler"}},
+      {{"Enregistrer quand même", "Corriger la saisie", "Encore"},
+       {"&Enregistrer quand même", "&Corriger la saisie", "E&ncore"}},
+  };
+  for (const auto& [boutons, attendus] : cas) {
+    DialoguesQt dialogues;
+    QStringList vus;
+    QTimer::singleShot(0, [&vus] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      for (const QAbstractButton* b : box->buttons()) vus << b->text();
+      box->buttons().value(1)->click();
+    });
+    EXPECT_EQ(dialogues.QuestionParDefaut("Titre", "Texte", boutons, 0), 1);
+    EXPECT_EQ(vus, attendus);
+  }
+}
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 
 // PATH holds, first, an xdg-open that writes its argument to a file and

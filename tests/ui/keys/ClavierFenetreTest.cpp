@@ -123,8 +123,8 @@ TEST(EditionFenetre, LegendesEtAnnulation) {
   f.Cliquer(0, 10, 10);
   emit w.MenuEdition->aboutToShow();
   EXPECT_TRUE(w.MenuDernModif->isVisible());
-  EXPECT_EQ(w.MenuDernModif->text(), "Annuler Ajout de 5 à Lig3Col3");
-  EXPECT_EQ(w.MenuAnnulToutCase->text(), "Annuler toutes les modifs sur la case");
+  EXPECT_EQ(w.MenuDernModif->text(), "&Annuler Ajout de 5 à Lig3Col3");
+  EXPECT_EQ(w.MenuAnnulToutCase->text(), "Annuler &toutes les modifs sur la case");
   w.MenuDernModif->trigger();
   EXPECT_EQ(p.Case(20).GetAfficher(), "");
   EXPECT_EQ(p.etat.CaseActive, 20);  // the cursor jumps to the undone cell

@@ -99,8 +99,7 @@ TEST(ClavierSeul, UneLettreParArticle) {
   for (const QList<QAction*>& articles : menus) {
     QSet<QString> vues;
     for (QAction* a : articles) {
-      const bool variable = a->objectName().startsWith("MenuMRU") || a == f.form->MenuDernModif ||
-                            a == f.form->MenuAnnulToutCase || a == f.form->MenuRetablir;
+      const bool variable = a->objectName().startsWith("MenuMRU");
       if (a->isSeparator() || variable) continue;
       const QString lettre = QKeySequence::mnemonic(a->text()).toString();
       EXPECT_FALSE(lettre.isEmpty()) << a->objectName().toStdString();

@@ -54,7 +54,7 @@ struct FenetreDefaire : FenetreFichiers {
     form->MenuEditionClick();
     QStringList l;
     for (QAction* a : {form->MenuDernModif, form->MenuRetablir, form->MenuAnnulToutCase})
-      if (a->isVisible()) l << a->text();
+      if (a->isVisible()) l << a->iconText();
     return l;
   }
   bool RienAAnnuler() const {
@@ -90,7 +90,7 @@ TEST_P(RemplacerLaGrille, RienDuJeuPrecedentNeRevient) {
   f.Jouer();
   // One undo too, so that "Rétablir" has something to give.
   f.Touche(Qt::Key_Z, Qt::ControlModifier);
-  ASSERT_TRUE(f.form->MenuRetablir->isVisible() || f.Articles().contains(f.form->MenuRetablir->text()))
+  ASSERT_TRUE(f.form->MenuRetablir->isVisible() || f.Articles().contains(f.form->MenuRetablir->iconText()))
       << f.Articles().join(',').toStdString();
 
   GetParam().remplacer(f);
