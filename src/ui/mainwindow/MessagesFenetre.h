@@ -10,6 +10,8 @@ namespace quadrillo {
 inline const QString messFichierNonTrouve = QStringLiteral("Fichier non trouvé");
 inline const QString messMaxInstantanes = QStringLiteral("Nombre maxi d'instantanés atteint");
 inline const QString messNonEnregistre = QStringLiteral("Le problème n'a pas été enregistré");
+// "Redémarrer depuis" or "Supprimer un instantané" with nothing to list.
+inline const QString messAucunInstantane = QStringLiteral("Ce problème n'a pas encore d'instantané.");
 inline const QString messPasDeScanner = QStringLiteral("Page inconnue --> pas de scanner pour ce site");
 inline const QString messLibNonTrouvee = QStringLiteral("Fichier Library non trouvée");
 inline const QString messGridLoadingAbsente = QStringLiteral("gridLoading non trouvée dans le fichier Library");

@@ -461,6 +461,10 @@ void TForm1::MenuOuvrirInstantaneClick() {
     services_.dialogues->Message(messNonEnregistre);
     return;
   }
+  if (CompterInstantanes(DossierDuProbleme(), e.NomProbleme) == 0) {
+    services_.dialogues->Message(messAucunInstantane);
+    return;
+  }
   TForm2 dialogue(this);
   dialogue.Tag = ChoixInstantane;
   dialogue.SetNomProbleme(QString::fromStdString(e.NomProbleme));
@@ -479,6 +483,10 @@ void TForm1::MenuSupprInstantaneClick() {
   const EtatProgramme& e = partie_.etat;
   if (e.NomProbleme.empty()) {
     services_.dialogues->Message(messNonEnregistre);
+    return;
+  }
+  if (CompterInstantanes(DossierDuProbleme(), e.NomProbleme) == 0) {
+    services_.dialogues->Message(messAucunInstantane);
     return;
   }
   TForm2 dialogue(this);

@@ -78,13 +78,13 @@ TEST(RedemarrerDepuisUnInstantane, AnnuleOuSansInstantaneRienNeChange) {
   EXPECT_EQ(TexteGrille(f.P().tabCase), kProbleme);
   EXPECT_EQ(f.E().NomFichierATraiter, f.Texte("pb.sdq"));
 
+  // Without a snapshot there is nothing to list: both commands say so.
   FenetreFichiers g;
   g.OuvrirProbleme("seul.sdq");
-  g.dialogues.AttendreDialogue(QDialog::Accepted, [](QDialog& d) {
-    static_cast<TForm2&>(d).FormActivate();
-    static_cast<TForm2&>(d).BtOkClick();
-  });
+  g.dialogues.AttendreMessage("Ce problème n'a pas encore d'instantané.")
+      .AttendreMessage("Ce problème n'a pas encore d'instantané.");
   g.form->MenuOuvrirInstantane->trigger();
+  g.form->MenuSupprInstantane->trigger();
   EXPECT_EQ(g.E().NomFichierATraiter, g.Texte("seul.sdq"));
 }
 
