@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view ChampBase = "base=";
 constexpr std::string_view ChampFichier = "fichier=";
 constexpr std::string_view ChampCorrection = "correction=";
+constexpr std::string_view ChampHasard = "hasard=";
 constexpr std::string_view ChampCommentaire = "commentaire=";
 
 bool SurUneLigne(const std::string& s) { return s.find_first_of("\r\n") == std::string::npos; }
@@ -34,6 +35,13 @@ class Lecteur {
     const auto ligne = Ligne();
     if (!ligne || ligne->substr(0, nom.size()) != nom) return std::nullopt;
     return ligne->substr(nom.size());
+  }
+  // The field when the next line is one; otherwise nothing, and nothing read.
+  std::optional<std::string_view> ChampFacultatif(std::string_view nom) {
+    const std::size_t avant = pos_;
+    if (auto valeur = Champ(nom)) return valeur;
+    pos_ = avant;
+    return std::nullopt;
   }
   std::optional<std::string_view> Octets(std::size_t n) {
     if (texte_.size() - pos_ < n) return std::nullopt;
@@ -58,7 +66,7 @@ std::optional<std::size_t> Longueur(std::string_view chiffres) {
 
 }  // namespace
 
-std::string TexteDeSecours(const Partie& partie) {
+std::string TexteDeSecours(const Partie& partie, std::string_view hasard) {
   const EtatProgramme& e = partie.etat;
   const bool noms = SurUneLigne(e.NomFichierDeBase) && SurUneLigne(e.NomFichierATraiter);
   std::string s = TexteGrille(partie.tabCase);
@@ -67,6 +75,7 @@ std::string TexteDeSecours(const Partie& partie) {
   s += std::string(ChampBase) + (noms ? e.NomFichierDeBase : "") + FinDeLigne;
   s += std::string(ChampFichier) + (noms ? e.NomFichierATraiter : "") + FinDeLigne;
   s += std::string(ChampCorrection) + (e.CorrectionDemandee ? "1" : "0") + FinDeLigne;
+  if (!hasard.empty() && SurUneLigne(std::string(hasard))) s += std::string(ChampHasard) + std::string(hasard) + FinDeLigne;
   s += std::string(ChampCommentaire) + std::to_string(e.MemoireMemo.size()) + FinDeLigne;
   s += e.MemoireMemo;
   s += FinSecours;
@@ -86,6 +95,7 @@ std::optional<Secours> LireSecours(std::string_view texte) {
   const auto base = lecteur.Champ(ChampBase);
   const auto fichier = lecteur.Champ(ChampFichier);
   const auto correction = lecteur.Champ(ChampCorrection);
+  const auto hasard = lecteur.ChampFacultatif(ChampHasard);
   const auto longueur = lecteur.Champ(ChampCommentaire);
   if (!base || !fichier || !correction || (*correction != "0" && *correction != "1") || !longueur)
     return std::nullopt;
@@ -95,6 +105,7 @@ std::optional<Secours> LireSecours(std::string_view texte) {
   s.NomFichierDeBase = *base;
   s.NomFichierATraiter = *fichier;
   s.CorrectionDemandee = *correction == "1";
+  if (hasard) s.hasard = *hasard;
   s.MemoireMemo = *commentaire;
   return s;
 }

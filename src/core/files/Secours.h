@@ -4,7 +4,8 @@
 // so that a crash or a power cut costs a few seconds of play at most. It is a
 // snapshot's 81 cell lines, then a line "[Quadrillo secours]" and what the
 // grid belongs to: the problem's file names, whether a correction was under
-// way, and the comment in memory, given with its length in bytes. A last line
+// way, the random problem it was drawn as (when it was), and the comment in
+// memory, given with its length in bytes. A last line
 // "[Fin du secours]" closes it, so that a copy cut short anywhere is seen.
 
 #include <array>
@@ -25,13 +26,16 @@ struct Secours {
   std::string NomFichierDeBase;
   std::string NomFichierATraiter;
   bool CorrectionDemandee = false;
+  // The random problem on the grid as the window words it (its level and
+  // date), which names the problem at its first save; empty: none.
+  std::string hasard;
   std::string MemoireMemo;
 };
 
 // The copy of the grid and names as they stand. A name holding a line break
 // cannot be written on one line: the copy then names no file, and the game
 // comes back as a new problem rather than under a wrong name.
-std::string TexteDeSecours(const Partie& partie);
+std::string TexteDeSecours(const Partie& partie, std::string_view hasard = {});
 
 // The copy read back; nothing for a text that is not a whole copy, which the
 // caller sets aside: missing lines, no header, an unknown field, a line break

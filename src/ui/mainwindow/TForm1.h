@@ -81,6 +81,10 @@ class TForm1 : public QMainWindow {
   // game menus, snapshot counter and the journal; the cells are left to the caller.
   void OublierLeProbleme();
   // --- Random problems and the check of an entered one (TForm1Hasard.cpp) ---
+  // The random problem on the grid as the recovery copy words it ("Moyen
+  // 2026-12-21"; empty: none), and taken back from such a text.
+  std::string HasardEnTexte() const;
+  void ReprendreHasard(const std::string& texte);
   void MenuHasardClick();
   // Counts the solutions of the grid's values before an entered problem is
   // saved, or once a grid is pasted or imported. True to go on: one solution,

@@ -44,6 +44,21 @@ bool TForm1::ControlerSolutions() {
   return false;
 }
 
+std::string TForm1::HasardEnTexte() const {
+  if (!hasard_) return {};
+  return std::string(NomDuNiveau(hasard_->niveau)) + ' ' +
+         QDate(hasard_->annee, hasard_->mois, hasard_->jour).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
+void TForm1::ReprendreHasard(const std::string& texte) {
+  hasard_.reset();
+  const QStringList mots = QString::fromStdString(texte).split(QLatin1Char(' '));
+  const QDate date = QDate::fromString(mots.value(1), QStringLiteral("yyyy-MM-dd"));
+  if (mots.size() != 2 || !date.isValid()) return;
+  for (Niveau n : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile})
+    if (mots[0] == QLatin1String(NomDuNiveau(n))) hasard_ = ProblemeAuHasardEnCours{n, date.year(), date.month(), date.day()};
+}
+
 std::string TForm1::NomPropose() const {
   if (!hasard_) return {};
   return NomProposeHasard(hasard_->niveau, hasard_->annee, hasard_->mois, hasard_->jour,

@@ -109,6 +109,7 @@ bool TForm1::ReprendreSecours(const fs::path& copie) {
   }
   ecrivainSecours_->Adopter(texte);
   RestaurerSecours(partie_, *secours);
+  ReprendreHasard(secours->hasard);
   OublierLesModifications();
   const EtatProgramme& e = partie_.etat;
   setWindowTitle(e.NomProbleme.empty() ? QStringLiteral("Quadrillo")
@@ -129,7 +130,7 @@ void TForm1::EntretenirSecours() {
     return;
   }
   // Only the text is made here; the disk is the writer's thread's business.
-  ecrivainSecours_->Ecrire(TexteDeSecours(partie_));
+  ecrivainSecours_->Ecrire(TexteDeSecours(partie_, HasardEnTexte()));
 }
 
 void TForm1::OublierSecours() {

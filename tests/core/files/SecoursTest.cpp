@@ -37,6 +37,23 @@ TEST(Secours, UnePartieRevientTelleQuelle) {
   EXPECT_EQ(r.CaseActive, 1);  // the first cell that is not a given
 }
 
+// A random problem's level and date come back with it; a copy without them
+// (any other game) still reads.
+TEST(Secours, LeProblemeAuHasardRevientAvecSonNiveau) {
+  test::PartieDeTest avant;
+  avant.Charger("E3..7....F");
+  const std::string avec = TexteDeSecours(avant.partie, "Moyen 2026-12-21");
+  const auto lue = LireSecours(avec);
+  ASSERT_TRUE(lue);
+  EXPECT_EQ(lue->hasard, "Moyen 2026-12-21");
+  const auto sans = LireSecours(TexteDeSecours(avant.partie));
+  ASSERT_TRUE(sans);
+  EXPECT_EQ(sans->hasard, "");
+  EXPECT_EQ(TexteDeSecours(avant.partie, "deux\r\nlignes"), TexteDeSecours(avant.partie));
+  // Cut anywhere, the new line included, the copy is refused.
+  for (std::size_t n = 0; n < avec.size(); ++n) EXPECT_FALSE(LireSecours(avec.substr(0, n))) << n;
+}
+
 // Either name on more than one line would break the copy's layout: neither is
 // written, and the copy still reads back (an unreadable one would be set
 // aside and the game lost).

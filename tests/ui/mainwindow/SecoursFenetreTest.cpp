@@ -4,6 +4,8 @@
 // place is never followed.
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <QProcess>
 
 #include "support/FenetreDeTest.h"
@@ -63,6 +65,26 @@ struct FenetreSecours : FenetreDeTest {
   }
   DialoguesScriptes muets;
 };
+
+// A random problem taken back after a crash: its first save still offers the
+// name of its level and date.
+TEST(SecoursFenetre, UnProblemeAuHasardRevientAvecSonNom) {
+  FenetreSecours f;
+  f.Montrer();
+  f.dialogues.AttendreQuestion(QStringLiteral("Nouveau problème au hasard"), 0);
+  f.form->MenuHasard->trigger();
+  f.Ecrire();
+  f.Tuer();
+  f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), 0);
+  f.Creer();
+  f.Montrer();
+  const std::string nom = "Hasard-Facile-" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString() + "-1";
+  f.dialogues.AttendreEnregistrement(DeChemin(DossierProblemes(f.documents()) / (nom + ".sdq")));
+  f.form->MenuEnregistrer->trigger();
+  ASSERT_FALSE(f.dialogues.dialoguesFichiers.isEmpty());
+  EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(QString::fromStdString(nom)))
+      << f.dialogues.dialoguesFichiers.last().toStdString();
+}
 
 // Saved, then killed at once: the next start asks nothing.
 TEST(SecoursFenetre, EnregistreePuisTueeRienNEstPropose) {
