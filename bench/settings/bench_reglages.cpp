@@ -49,46 +49,43 @@ fs::path PreparerMagasin(const Dossier& d, int autres) {
   return fichier;
 }
 
+// The settings as the program holds them once the store is read.
+Reglages Charges(MagasinIni& m) {
+  Reglages r;
+  CreerRegistre(r, m);
+  ChargerRegistre(r, m);
+  return r;
+}
+
+// Stores from the default one to 20,000 extra values: the time must grow
+// linearly.
+void TaillesDeMagasin(benchmark::internal::Benchmark* b) {
+  for (int extras : {0, 2500, 5000, 10000, 20000}) b->Arg(extras);
+  b->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+}
+
 void BM_PreferencesUneValeurChangee(benchmark::State& state) {
   Dossier d;
   const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
   MagasinIni m(fichier);
-  Reglages r;
-  CreerRegistre(r, m);
-  ChargerRegistre(r, m);
+  Reglages r = Charges(m);
   for (auto _ : state) {
     r.DimCase = r.DimCase == 52 ? 53 : 52;
     benchmark::DoNotOptimize(MiseAJourRegistre(r, m));
   }
   state.SetComplexityN(120 + state.range(0));
 }
-BENCHMARK(BM_PreferencesUneValeurChangee)
-    ->Arg(0)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PreferencesUneValeurChangee)->Apply(TaillesDeMagasin);
 
 void BM_PreferencesRienDeChange(benchmark::State& state) {
   Dossier d;
   const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
   MagasinIni m(fichier);
-  Reglages r;
-  CreerRegistre(r, m);
-  ChargerRegistre(r, m);
+  Reglages r = Charges(m);
   for (auto _ : state) benchmark::DoNotOptimize(MiseAJourRegistre(r, m));
   state.SetComplexityN(120 + state.range(0));
 }
-BENCHMARK(BM_PreferencesRienDeChange)
-    ->Arg(0)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PreferencesRienDeChange)->Apply(TaillesDeMagasin);
 
 // What the start costs: the store read once, every value looked up.
 void BM_LectureAuDemarrage(benchmark::State& state) {
@@ -102,23 +99,14 @@ void BM_LectureAuDemarrage(benchmark::State& state) {
   }
   state.SetComplexityN(120 + state.range(0));
 }
-BENCHMARK(BM_LectureAuDemarrage)
-    ->Arg(0)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LectureAuDemarrage)->Apply(TaillesDeMagasin);
 
 // A recent file added: the store locked, read afresh and written.
 void BM_FichierRecent(benchmark::State& state) {
   Dossier d;
   const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
   MagasinIni m(fichier);
-  Reglages r;
-  CreerRegistre(r, m);
-  ChargerRegistre(r, m);
+  Reglages r = Charges(m);
   int n = 0;
   for (auto _ : state) benchmark::DoNotOptimize(AjouterFichierRecent(r, m, "/p" + std::to_string(++n % 8) + ".sdq"));
   state.SetComplexityN(120 + state.range(0));

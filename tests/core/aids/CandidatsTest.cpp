@@ -5,12 +5,13 @@
 
 #include "aids/Candidats.h"
 #include "aids/MessagesAides.h"
+#include "support/GrilleExemple.h"
 #include "support/PartieDeTest.h"
 
 namespace quadrillo::test {
 namespace {
 
-const std::string Resolue = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const std::string Resolue = SolutionExemple;
 
 // An empty grid with the given cells set ('1'..'9' values, 'A'..'I' givens).
 std::string Grille(std::initializer_list<std::pair<int, char>> cases) {

@@ -5,12 +5,13 @@
 
 #include "aids/MessagesAides.h"
 #include "aids/Verifications.h"
+#include "support/GrilleExemple.h"
 #include "support/PartieDeTest.h"
 
 namespace quadrillo::test {
 namespace {
 
-const std::string Resolue = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const std::string Resolue = SolutionExemple;
 
 std::string Modifiee(std::string g, std::initializer_list<std::pair<int, char>> cases) {
   for (auto [n, c] : cases) g[static_cast<size_t>(n)] = c;

@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GrilleExemple.h"
 #include "support/ProblemesDifficiles.h"
 
 namespace quadrillo::test {
 namespace {
 
-constexpr const char* Solution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-constexpr const char* Probleme =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+constexpr const char* Solution = SolutionExemple;
+constexpr const char* Probleme = ProblemeExemple;
 
 struct Cas {
   const char* nom;

@@ -6,15 +6,28 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 
 #include "dialogs/DialoguesQt.h"
 
 namespace quadrillo::test {
 namespace {
+
+// Once the next question box is up: the texts of its buttons the player
+// sees into vus, then what the player does in it.
+void AuProchainQuestionnaire(QStringList& vus, std::function<void(QMessageBox&)> faire) {
+  QTimer::singleShot(0, [&vus, faire] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (const QAbstractButton* b : box->buttons())
+      if (b->isVisible()) vus << b->text();
+    faire(*box);
+  });
+}
 
 // Escape on a question: its way out (the last button), or no answer at all
 // when the question asks for that.
@@ -32,13 +45,7 @@ TEST(DialoguesQt, EchapSurUneQuestion) {
   for (const Cas& c : cas) {
     DialoguesQt dialogues;
     QStringList vus;
-    QTimer::singleShot(0, [&vus] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
-      for (const QAbstractButton* b : box->buttons())
-        if (b->isVisible()) vus << b->text();
-      QTest::keyClick(box, Qt::Key_Escape);
-    });
+    AuProchainQuestionnaire(vus, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     EXPECT_EQ(dialogues.QuestionParDefaut("Titre", "Texte", c.boutons, 0, c.sansReponse), c.attendu) << c.sansReponse;
     EXPECT_EQ(vus.size(), c.boutons.size());
   }
@@ -54,12 +61,7 @@ TEST(DialoguesQt, ChaqueBoutonASaLettre) {
   for (const auto& [boutons, attendus] : cas) {
     DialoguesQt dialogues;
     QStringList vus;
-    QTimer::singleShot(0, [&vus] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      for (const QAbstractButton* b : box->buttons()) vus << b->text();
-      box->buttons().value(1)->click();
-    });
+    AuProchainQuestionnaire(vus, [](QMessageBox& box) { box.buttons().value(1)->click(); });
     EXPECT_EQ(dialogues.QuestionParDefaut("Titre", "Texte", boutons, 0), 1);
     EXPECT_EQ(vus, attendus);
   }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QSet>
 
+#include "support/GrilleExemple.h"
 #include "support/FenetreDeTest.h"
 
 namespace quadrillo::test {
@@ -59,8 +60,7 @@ TEST(ClavierSeul, LaBarreDeMenusRendLesAutresTouches) {
   };
   // A solved grid but for two cells of the first row: the first is solvable
   // sequentially.
-  const std::string solution =
-      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  const std::string solution = SolutionExemple;
   for (int n = 0; n < 81; ++n) {
     p.Case(n).SetAfficher(n == 1 || n == 2 ? "" : solution.substr(static_cast<size_t>(n), 1));
     p.Case(n).SetFixe(n != 1 && n != 2);

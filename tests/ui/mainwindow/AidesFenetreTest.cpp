@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "aids/Couleurs.h"
+#include "support/GrilleExemple.h"
 #include "support/FenetreDeTest.h"
 
 namespace quadrillo::test {
@@ -17,8 +18,7 @@ void Charger(Partie& p, const std::string& grille) {
   }
 }
 
-const std::string kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const std::string kSolution = SolutionExemple;
 
 TEST(AidesFenetre, EvidentsJusquAuBoutPuisMessage) {
   FenetreDeTest f;

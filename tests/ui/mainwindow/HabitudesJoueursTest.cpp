@@ -10,13 +10,13 @@
 
 #include "files/FormatGrille.h"
 #include "files/Secours.h"
+#include "support/GrilleExemple.h"
 #include "support/FenetreDeTest.h"
 
 namespace quadrillo::test {
 namespace {
 
-constexpr const char* probleme =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+constexpr const char* probleme = ProblemeExemple;
 
 void Taper(TForm1& w, Qt::Key cle, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(&w, cle, mods); }
 

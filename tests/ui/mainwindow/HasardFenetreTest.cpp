@@ -11,6 +11,7 @@
 #include "aids/ControleSaisie.h"
 #include "aids/MessagesAides.h"
 #include "puzzles/GenerateurProblemes.h"
+#include "support/GrilleExemple.h"
 #include "support/FichiersFenetre.h"
 
 namespace quadrillo::test {
@@ -22,10 +23,8 @@ const QString kVerification = QStringLiteral("Vérification du problème");
 const QString kHasard = QStringLiteral("Nouveau problème au hasard");
 constexpr int kGarder = 0, kCorriger = 1;
 
-constexpr const char* kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-constexpr const char* kUnique =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+constexpr const char* kSolution = SolutionExemple;
+constexpr const char* kUnique = ProblemeExemple;
 
 void Saisir(FenetreFichiers& f, const std::string& grille) {
   for (int n = 0; n < 81; ++n)

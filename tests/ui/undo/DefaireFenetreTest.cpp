@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "import/Importation.h"
+#include "support/GrilleExemple.h"
 #include "support/FichiersFenetre.h"
 
 namespace quadrillo::test {
@@ -17,8 +18,7 @@ const QString kModifie = QStringLiteral("Le problème a été modifié");
 constexpr int kOui = 0, kNon = 1;
 
 // The candidates of this problem hold values at once.
-constexpr const char* kProbleme81 =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+constexpr const char* kProbleme81 = ProblemeExemple;
 
 std::string FichierDe(std::string_view grille) {
   std::map<int, std::string> lignes;
