@@ -53,6 +53,19 @@ ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin,
                                    OperationsFichier& operations = OperationsStandard(),
                                    std::string_view commentaire = {});
 
+struct ResultatInstantane : ResultatFichier {
+  bool plein = false;  // no number left: nothing written
+  int numero = 0;      // on success: the snapshot's number
+};
+
+// Writes the grid as the next snapshot of NomProbleme in dossier, under a
+// name created for it: a snapshot that another running copy writes at the
+// same moment is never overwritten, this one takes the next number. On
+// success NomFichierATraiter names it; otherwise it is as it was.
+ResultatInstantane EnregistrerInstantane(Partie& partie, MagasinReglages& magasin,
+                                         const std::filesystem::path& dossier,
+                                         OperationsFichier& operations = OperationsStandard());
+
 // The first cell from 0 onwards that is not a given; 80 when all are givens
 // (the search stops there).
 int PremiereCaseNonFixe(const TabCases& tabCase);

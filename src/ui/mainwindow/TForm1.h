@@ -26,6 +26,8 @@ class QPainter;
 
 namespace quadrillo {
 
+struct ResultatFichier;
+
 class ImageQt;
 
 class TForm1 : public QMainWindow {
@@ -76,6 +78,9 @@ class TForm1 : public QMainWindow {
   bool OuvrirFichier();
   // A comment that is not empty is written after the grid, in the same write.
   bool EnregistrerFichier(std::string_view commentaire = {});
+  // What follows a write of the grid: its error shown (false), or the menus,
+  // the recent files and the recovery copy brought up to date.
+  bool ApresEcriture(const ResultatFichier& r);
   void ActiverMenusProbleme(bool actifs);
   // No problem file any more, as after "Nouveau": names, comment, caption,
   // game menus, snapshot counter and the journal; the cells are left to the caller.

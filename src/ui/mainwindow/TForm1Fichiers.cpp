@@ -95,8 +95,11 @@ bool TForm1::OuvrirFichier() {
 }
 
 bool TForm1::EnregistrerFichier(std::string_view commentaire) {
-  const ResultatFichier r =
-        quadrillo::EnregistrerFichier(partie_, *services_.magasin, OperationsDe(services_), commentaire);
+  return ApresEcriture(
+        quadrillo::EnregistrerFichier(partie_, *services_.magasin, OperationsDe(services_), commentaire));
+}
+
+bool TForm1::ApresEcriture(const ResultatFichier& r) {
   if (!r.Reussi()) {
     services_.dialogues->Message(Texte(r.erreur));
     return false;
@@ -305,24 +308,15 @@ std::optional<int> TForm1::Enregistrer() {
     return 0;
   }
 
-  const auto numero = NumeroNouvelInstantane(DossierDuProbleme(), e.NomProbleme);
-  if (!numero) {
+  const ResultatInstantane r =
+        EnregistrerInstantane(partie_, *services_.magasin, DossierDuProbleme(), OperationsDe(services_));
+  if (r.plein) {
     services_.dialogues->Message(messMaxInstantanes);
     return std::nullopt;
   }
-  const auto nom = Chemin(NomInstantane(e.NomProbleme, *numero));
-  if (!nom) {
-    services_.dialogues->Message(Texte(NomInconvertible()));
-    return std::nullopt;
-  }
-  const std::string traiterAvant = e.NomFichierATraiter;
-  e.NomFichierATraiter = TexteDeChemin(DossierDuProbleme() / *nom);
-  if (!EnregistrerFichier()) {
-    e.NomFichierATraiter = traiterAvant;
-    return std::nullopt;
-  }
+  if (!ApresEcriture(r)) return std::nullopt;
   AfficherNbInstantanes();
-  return *numero;
+  return r.numero;
 }
 
 void TForm1::MenuEnregistrerClick() {
