@@ -269,6 +269,7 @@ class TForm1 : public QMainWindow {
   // where to configure them.
   bool clavierConfigure_ = false;
   bool clavierAverti_ = false;
+  bool secoursSignale_ = false;  // a recovery copy that could not be written was reported
   // --- end of keyboard wizard ---
 };
 
