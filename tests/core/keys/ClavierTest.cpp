@@ -81,16 +81,11 @@ TEST(Clavier, ChiffresDuPaveEtDeLaRangee) {
   EXPECT_EQ(t.Active().GetAfficher(), "379");
 }
 
-TEST(Clavier, Chiffres4Et6DeLaRangeeInactifsParDefaut) {
+TEST(Clavier, LaRangeeDesChiffresTapeParDefaut) {
   Plateau t;
-  for (std::uint16_t k : {52, 54}) {
-    EXPECT_TRUE(t.Touche(k).casesTouchees.empty());
-    EXPECT_EQ(t.Active().GetAfficher(), "");
-    EXPECT_FALSE(t.Etat().ProblemeModifie);
-  }
-  // Their stored defaults are codes no key press gives; they would still type.
-  t.Touche(308);
-  EXPECT_EQ(t.Active().GetAfficher(), "4");
+  t.Touches({49, 50, 51, 52, 53, 54, 55, 56, 57});
+  EXPECT_EQ(t.Active().GetAfficher(), "123456789");
+  EXPECT_TRUE(t.Etat().ProblemeModifie);
 }
 
 TEST(Clavier, SansTablesAucuneToucheNAtteintLaGrille) {
@@ -165,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasPrefixes{"Moins5", "357", "", {Moins, K5}, "37", "5", false, false},
         CasPrefixes{"X5", "357", "", {X, K5}, "37", "5", false, false},
         CasPrefixes{"MoinsZeroReste", "357", "", {Moins, K0}, "357", "", false, true},
-        CasPrefixes{"ToucheSansActionLaissePendant", "357", "", {Moins, LettreA, 52, K5}, "37", "5", false, false},
+        CasPrefixes{"ToucheSansActionLaissePendant", "357", "", {Moins, LettreA, 308, K5}, "37", "5", false, false},
         CasPrefixes{"PrefixeConsommeUneSeuleFois", "3", "", {Moins, K3, K7}, "7", "3", false, false}),
     [](const testing::TestParamInfo<CasPrefixes>& info) { return std::string(info.param.nom); });
 

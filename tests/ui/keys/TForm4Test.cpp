@@ -169,7 +169,7 @@ TEST(TForm4, PremierDemarrageJouableDansLaMemeSession) {
     }
     EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Merci, c'est Terminé : vous pouvez fermer la fenêtre !");
       },
-      {"Le pavé n'est pas en numérique : appuyez sur Ver Num"});
+      {"Le pavé n'est pas en numérique : appuyez sur Verr Num"});
   f.Montrer();
   Partie& p = f.form->Modele();
 
