@@ -39,7 +39,7 @@ std::string ChiffresNonVisiblesExcl(const Partie& partie, int LaCase);
 std::optional<std::string> CalculerLesEvidents(Partie& partie);
 
 // "Calculer les TVP (petits chiffres)": one pass giving every open cell its
-// possible digits. Refused, grid untouched, with messSequentiels when
+// possible digits. Refused, grid untouched, with messSequentielsInterdit when
 // VerifSequentiels is set and a cell is solvable sequentially. Records one
 // DfrTVP group entry when a cell changed, candidates alone included.
 std::optional<std::string> CalculerLesTVP(Partie& partie);

@@ -180,7 +180,7 @@ TEST(TVP, RegleSequentielle) {
   p.partie.etat.ProblemeModifie = false;
   const auto images = p.images[41]->remplissages.size();
 
-  EXPECT_EQ(CalculerLesTVP(p.partie), std::string(messSequentiels));
+  EXPECT_EQ(CalculerLesTVP(p.partie), std::string(messSequentielsInterdit));
   EXPECT_EQ(p.partie.Case(40).GetAfficher(), "");
   EXPECT_EQ(p.partie.Case(41).GetAfficher(), "17");
   EXPECT_EQ(p.images[41]->remplissages.size(), images);

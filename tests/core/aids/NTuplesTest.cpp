@@ -311,7 +311,7 @@ TEST_P(NTuplesSens, RefuseeSIlResteDesSequentiels) {
   const auto avant = p.Afficher();
   FauxColoriage coloriage;
   TuplesTrouves t;
-  EXPECT_EQ(NTuples(p.partie, GetParam(), t, coloriage.Fonction()), std::string(messSequentiels));
+  EXPECT_EQ(NTuples(p.partie, GetParam(), t, coloriage.Fonction()), std::string(messSequentielsInterdit));
   EXPECT_EQ(p.Afficher(), avant);
   EXPECT_TRUE(coloriage.appels.empty());
   EXPECT_TRUE(p.journal.entrees.empty());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/Geometrie.h"
+#include "aids/MessagesAides.h"
 #include "keys/Clavier.h"
 #include "support/PartieDeTest.h"
 
@@ -79,6 +80,23 @@ TEST(Clavier, ChiffresDuPaveEtDeLaRangee) {
   Plateau t;
   t.Touches({96 + 7, K3, 96 + 9});
   EXPECT_EQ(t.Active().GetAfficher(), "379");
+}
+
+// Typing a digit struck out of the cell says why nothing happens and how to
+// take the stroke back; a struck-out digit still shown is no such case.
+TEST(Clavier, ChiffreBarreDitCommentLeRetablir) {
+  Plateau t;
+  t.Active().SetAfficher("37");
+  t.Active().SetIgnorer("5");
+  t.Etat().ProblemeModifie = false;
+  const ResultatClavier r = t.Touche(K5);
+  EXPECT_EQ(r.message, "Le 5 est barré dans cette case : il ne peut pas y être tapé.\nPour le rétablir, tapez la "
+                       "touche + puis 5.");
+  EXPECT_EQ(t.Active().GetAfficher(), "37");
+  EXPECT_FALSE(t.Etat().ProblemeModifie);
+  EXPECT_EQ(t.Touche(K3).message, "");  // shown, not struck out
+  t.Active().SetAfficher("5");
+  EXPECT_EQ(t.Touche(K5).message, "");
 }
 
 TEST(Clavier, LaRangeeDesChiffresTapeParDefaut) {
@@ -164,8 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasPrefixes{"PrefixeConsommeUneSeuleFois", "3", "", {Moins, K3, K7}, "7", "3", false, false}),
     [](const testing::TestParamInfo<CasPrefixes>& info) { return std::string(info.param.nom); });
 
+// A grid showing candidates somewhere: a highlight has something to colour.
+void AvecCandidats(Plateau& t) {
+  t.p.partie.Case(80).SetAfficher("13");
+  t.Etat().ProblemeModifie = false;
+}
+
 TEST(ClavierSurbrillance, ChiffreSurToutesLesCases) {
   Plateau t;
+  AvecCandidats(t);
   t.actions.sequentiels = true;
   t.p.partie.reglages.VerifSequentiels = false;
   t.Touche(Surbrillance);
@@ -180,8 +205,18 @@ TEST(ClavierSurbrillance, RefuseeTantQuIlResteDesSequentiels) {
   t.actions.sequentiels = true;
   t.Touche(Surbrillance);
   const ResultatClavier r = t.Touche(K3);
-  EXPECT_EQ(r.message, "Il reste des cases solubles séquentiellement");
+  EXPECT_EQ(r.message, messSequentielsInterdit);
   EXPECT_TRUE(r.casesTouchees.empty());
+  EXPECT_TRUE(t.actions.surbrillances.empty());
+  EXPECT_FALSE(t.Etat().Exclamation);
+}
+
+TEST(ClavierSurbrillance, SansCandidatsLeDit) {
+  Plateau t;
+  t.Active().SetAfficher("5");
+  t.Touche(Surbrillance);
+  const ResultatClavier r = t.Touche(K3);
+  EXPECT_EQ(r.message, messSurbrillanceSansCandidats);
   EXPECT_TRUE(t.actions.surbrillances.empty());
   EXPECT_FALSE(t.Etat().Exclamation);
 }
@@ -198,6 +233,7 @@ TEST(ClavierSurbrillance, ZeroEfface) {
 
 TEST(ClavierSurbrillance, PasseAvantLesAutresPrefixes) {
   Plateau t;
+  AvecCandidats(t);
   t.Active().SetIgnorer("5");
   t.Touches({Plus, Surbrillance, K5});
   EXPECT_EQ(t.actions.surbrillances, SurToutes('5'));
