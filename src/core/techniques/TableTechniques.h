@@ -20,6 +20,9 @@ struct RangTechnique {
   const char* aucun;       // "Aucun X-Wing sur la grille."
 };
 
+// The row's search, the finding named after the row.
+std::optional<Trouvaille> Lancer(const RangTechnique& r, const GrilleMasques& grille, const OptionsTechniques& options);
+
 // Every row, in the order of the ladder.
 std::span<const RangTechnique> TableDesTechniques();
 // The row of that name, or nullptr.
