@@ -14,17 +14,21 @@
 namespace quadrillo::test {
 namespace {
 
+// The file holds the generator's problems of each level, then minimal ones;
+// the cut-down run takes one line in Pas, so as to keep every kind.
 #ifdef QUADRILLO_TESTS_REDUITS
-constexpr int NbProblemes = 400;
+constexpr int Pas = 20;
 #else
-constexpr int NbProblemes = 10000;
+constexpr int Pas = 1;
 #endif
+constexpr int NbProblemes = 10000 / Pas;
 
 std::vector<std::string> Problemes() {
   std::ifstream in(std::string(QUADRILLO_FIXTURES) + "/techniques/problemes.txt");
   std::vector<std::string> lignes;
-  for (std::string l; std::getline(in, l) && static_cast<int>(lignes.size()) < NbProblemes;)
-    if (l.size() == 81) lignes.push_back(l);
+  int k = 0;
+  for (std::string l; std::getline(in, l);)
+    if (k++ % Pas == 0 && l.size() == 81) lignes.push_back(l);
   return lignes;
 }
 
