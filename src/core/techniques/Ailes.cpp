@@ -46,7 +46,8 @@ std::optional<Trouvaille> Ailes(const GrilleMasques& g, int digitsPivot, const c
         const int b = pairs[j];
         if (!Paire(g, b) || g.masques[b] == g.masques[a]) continue;
         const MasqueChiffres z = g.masques[a] & g.masques[b];
-        if (NombreDeChiffres(z) != 1 || (g.masques[a] | g.masques[b] | mp) != (digitsPivot == 2 ? (mp | z) : mp)) continue;
+        if (NombreDeChiffres(z) != 1 || (g.masques[a] | g.masques[b] | mp) != (digitsPivot == 2 ? (mp | z) : mp))
+          continue;
         if (digitsPivot == 2 && (mp & z)) continue;
         if (auto t = Aile(g, nom, p, a, b, PremierChiffre(z), digitsPivot == 3)) return t;
       }

@@ -70,9 +70,8 @@ void Decrire(const Graphe& gr, Chaine& c, const std::string& nom) {
   }
   RangerLesCases(c.t);
   const CandidatVise s = gr.noeuds[c.etats.front() / 2], f = gr.noeuds[c.etats.back() / 2];
-  c.t.phrase = "Il y a une " + nom + " sur le " + std::to_string(s.chiffre) + ", de " + NomDeCase(s.cellule) +
-               " à " + NomDeCase(f.cellule) + " : l'une des deux extrémités est un " + std::to_string(s.chiffre) +
-               ".";
+  c.t.phrase = "Il y a une " + nom + " sur le " + std::to_string(s.chiffre) + ", de " + NomDeCase(s.cellule) + " à " +
+               NomDeCase(f.cellule) + " : l'une des deux extrémités est un " + std::to_string(s.chiffre) + ".";
 }
 
 std::optional<Trouvaille> Meilleure(const GrilleMasques& g, const Graphe& gr, int maxForts, const char* nom) {

@@ -46,7 +46,8 @@ inline void Eliminer(const GrilleMasques& g, Trouvaille& t, int n, int chiffre) 
 }
 
 // Strikes chiffre from every cell, other than those of the pattern, that sees every cell of vues.
-inline void EliminerDesCasesQuiVoient(const GrilleMasques& g, Trouvaille& t, const std::vector<int>& vues, int chiffre) {
+inline void EliminerDesCasesQuiVoient(const GrilleMasques& g, Trouvaille& t, const std::vector<int>& vues,
+                                      int chiffre) {
   for (std::int8_t n : PairsDesCases()[vues[0]]) {
     if (std::find(vues.begin(), vues.end(), n) != vues.end()) continue;
     if (std::all_of(vues.begin(), vues.end(), [&](int v) { return SeVoient(n, v); })) Eliminer(g, t, n, chiffre);

@@ -37,7 +37,8 @@ using N = NiveauTechnique;
 const std::array Table = {
     RangTechnique{"Singleton nu", N::Facile, ChercherSingletonNu, "Aucun singleton nu sur la grille."},
     RangTechnique{"Singleton caché", N::Moyen, ChercherSingletonCache, "Aucun singleton caché sur la grille."},
-    RangTechnique{"Interaction bloc/ligne", N::Difficile, ChercherInteraction, "Aucune interaction bloc/ligne sur la grille."},
+    RangTechnique{"Interaction bloc/ligne", N::Difficile, ChercherInteraction,
+                  "Aucune interaction bloc/ligne sur la grille."},
     RangTechnique{"Paire nue", N::Difficile, ChercherPaireNue, "Aucune paire nue sur la grille."},
     RangTechnique{"Paire cachée", N::Difficile, ChercherPaireCachee, "Aucune paire cachée sur la grille."},
     RangTechnique{"Triplet nu", N::Difficile, ChercherTripletNu, "Aucun triplet nu sur la grille."},
@@ -61,7 +62,8 @@ const std::array Table = {
 
 }  // namespace
 
-std::optional<Trouvaille> Lancer(const RangTechnique& r, const GrilleMasques& grille, const OptionsTechniques& options) {
+std::optional<Trouvaille> Lancer(const RangTechnique& r, const GrilleMasques& grille,
+                                 const OptionsTechniques& options) {
   auto t = r.chercher(grille, options);
   if (t) t->nom = r.nom, t->niveau = r.niveau;
   return t;

@@ -48,7 +48,8 @@ std::optional<Trouvaille> ChercherSkyscraper(const GrilleMasques& g, const Optio
           // Exactly one end of each in a common crossing line: that pair is the base.
           for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j) {
-              const bool joints = base ? LigneDe((*a)[i]) == LigneDe((*b)[j]) : ColonneDe((*a)[i]) == ColonneDe((*b)[j]);
+              const bool joints =
+                  base ? LigneDe((*a)[i]) == LigneDe((*b)[j]) : ColonneDe((*a)[i]) == ColonneDe((*b)[j]);
               const bool autres = base ? LigneDe((*a)[1 - i]) == LigneDe((*b)[1 - j])
                                        : ColonneDe((*a)[1 - i]) == ColonneDe((*b)[1 - j]);
               if (!joints || autres) continue;

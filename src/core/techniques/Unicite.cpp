@@ -25,8 +25,10 @@ std::optional<Trouvaille> ChercherRectangleUnique(const GrilleMasques& g, const 
           for (int n : coins) {
             if (g.valeurs[n]) paire = 0;
             paire &= g.masques[n];
-            if (NombreDeChiffres(g.masques[n]) == 2) ++nbPaires;
-            else autre = n;
+            if (NombreDeChiffres(g.masques[n]) == 2)
+              ++nbPaires;
+            else
+              autre = n;
           }
           if (nbPaires != 3 || autre < 0 || NombreDeChiffres(paire) != 2) continue;
           Trouvaille t;
@@ -37,7 +39,8 @@ std::optional<Trouvaille> ChercherRectangleUnique(const GrilleMasques& g, const 
             for (int d = 1; d <= 9; ++d)
               if (paire & BitDe(d)) t.candidats.push_back(Candidat(n, d, n == autre ? 1 : 0));
           t.phrase = "Il y a un rectangle unique sur " + EnumererChiffres(paire) + ", en " + NomDesCases(t.cases) +
-                     " : " + NomDeCase(autre) + " ne peut être ni l'un ni l'autre, sans quoi le problème aurait deux solutions.";
+                     " : " + NomDeCase(autre) +
+                     " ne peut être ni l'un ni l'autre, sans quoi le problème aurait deux solutions.";
           return t;
         }
   return std::nullopt;
@@ -66,8 +69,10 @@ std::optional<Trouvaille> ChercherBUG(const GrilleMasques& g, const OptionsTechn
   for (int n = 0; n < 81; ++n) {
     if (g.valeurs[n]) continue;
     const int nb = NombreDeChiffres(g.masques[n]);
-    if (nb == 3 && triple < 0) triple = n;
-    else if (nb != 2) return std::nullopt;
+    if (nb == 3 && triple < 0)
+      triple = n;
+    else if (nb != 2)
+      return std::nullopt;
   }
   if (triple < 0) return std::nullopt;
   for (int d = 1; d <= 9; ++d) {

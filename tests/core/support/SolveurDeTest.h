@@ -3,11 +3,11 @@
 // The tests' own solver: the program never hands out a solution, so the
 // checks of the techniques compute theirs here.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <algorithm>
 #include <random>
 
 #include "board/CompteSolutions.h"

@@ -79,7 +79,7 @@ GrilleMasques Fermee() {
 struct Cas {
   const char* technique;
   std::function<GrilleMasques()> grille;
-  Coups rayes;            // empty: must not fire
+  Coups rayes;  // empty: must not fire
   bool solutionUnique = false;
   const char* phrase = nullptr;
 };
@@ -216,7 +216,8 @@ TEST(Exemples, LeBUGPlusUnPlaceLeChiffreQuiCasseLaParite) {
   ASSERT_TRUE(t);
   EXPECT_EQ(t->casePlacee, 57);
   EXPECT_EQ(t->valeurPlacee, 4);
-  EXPECT_EQ(t->phrase, "Il y a un BUG+1 : toutes les cases vides ont deux chiffres, sauf L7C4, qui doit recevoir le 4.");
+  EXPECT_EQ(t->phrase,
+            "Il y a un BUG+1 : toutes les cases vides ont deux chiffres, sauf L7C4, qui doit recevoir le 4.");
   // A second cell of three digits is no longer the pattern.
   GrilleMasques g = BUGPlusUn;
   g.masques[3] |= BitDe(9);
@@ -225,8 +226,9 @@ TEST(Exemples, LeBUGPlusUnPlaceLeChiffreQuiCasseLaParite) {
 
 TEST(Exemples, ChaqueTechniqueSeTaitSurUneGrilleVideEtSurUneGrilleFinie) {
   for (const RangTechnique& r : TableDesTechniques()) {
-    for (const GrilleMasques& g : {GrilleDeTexte(""), GrilleDeTexte(std::string(
-        "534678912672195348198342567859761423426853791713924856961537284287419635345286179"))})
+    for (const GrilleMasques& g :
+         {GrilleDeTexte(""), GrilleDeTexte(std::string(
+                                 "534678912672195348198342567859761423426853791713924856961537284287419635345286179"))})
       EXPECT_FALSE(Lancer(r, g, OptionsTechniques{.solutionUnique = true})) << r.nom;
   }
 }

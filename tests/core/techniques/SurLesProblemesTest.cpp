@@ -37,8 +37,8 @@ std::string Faute(const Trouvaille& t, const GrilleMasques& g, const ValeursGril
   if (!t.Progresse()) return "no progress";
   for (const CandidatVise& e : t.eliminations) {
     if (!g.Possible(e.cellule, e.chiffre)) return "strikes a digit already gone";
-    if (solution[e.cellule] == e.chiffre) return "strikes the solution's " + std::to_string(e.chiffre) +
-                                                  " in cell " + std::to_string(e.cellule);
+    if (solution[e.cellule] == e.chiffre)
+      return "strikes the solution's " + std::to_string(e.chiffre) + " in cell " + std::to_string(e.cellule);
   }
   if (t.casePlacee >= 0 && solution[t.casePlacee] != t.valeurPlacee) return "places a wrong value";
   if (t.phrase.empty()) return "no sentence";
