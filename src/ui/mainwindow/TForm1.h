@@ -78,6 +78,8 @@ class TForm1 : public QMainWindow {
   void AfficherJeu();
   // Tells the player why a transition did not happen; true when it did.
   bool Signaler(const IssueJeu& issue);
+  // Says what a save wrote in the status line, without a box.
+  void DireEnregistrement(const IssueJeu& issue);
   // Asks the player for a new problem file name, NomPropose offered when not
   // empty; the chosen path, or nothing when the dialog was cancelled.
   std::optional<std::string> DemanderNomFichier(const std::string& NomPropose);
@@ -93,6 +95,9 @@ class TForm1 : public QMainWindow {
   std::string HasardEnTexte() const;
   void ReprendreHasard(const std::string& texte);
   void MenuHasardClick();
+  // A generated problem on the grid, playable at once and written at once
+  // into the problems folder under its proposed name.
+  void PoserProblemeAuHasard(Niveau niveau, const ValeursGrille& probleme);
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
   // The grid on screen was replaced as a whole: nothing of the game before
@@ -107,8 +112,10 @@ class TForm1 : public QMainWindow {
   // The question before a modified grid is replaced; true to go on. "Oui"
   // goes on only once the grid is saved.
   bool QuestionAvantDeQuitter();
-  // Opens the problem file; on failure the file names stay as they were.
+  // Opens the problem file, then offers to resume its newest snapshot; on
+  // failure the file names stay as they were.
   bool OuvrirProbleme(const std::string& chemin);
+  void ProposerReprise();
   // Says the game cannot be saved and asks whether to go on all the same
   // (suite: the question); true for "Oui", the game kept otherwise.
   bool ContinuerSansEnregistrer(const QString& suite);
@@ -193,6 +200,8 @@ class TForm1 : public QMainWindow {
   QWidget* Panel1 = nullptr;
   QLabel* LblSdqi = nullptr;
   QLabel* CptSdqi = nullptr;
+  // The window's status line, beside the counter: what the last save wrote.
+  QLabel* LblStatut = nullptr;
   QMenu *MenuFichier = nullptr, *MenuImprimer = nullptr, *MenuEdition = nullptr, *MenuJeu = nullptr,
         *MenuHighLight = nullptr, *MenuNTuples = nullptr, *MenuReprise = nullptr, *MenuAide = nullptr;
   QAction *MenuNouveau = nullptr, *MenuHasard = nullptr, *MenuOuvrir = nullptr, *MenuImpressionTelQuel = nullptr,

@@ -5,6 +5,8 @@
 #include <random>
 
 #include "aids/ControleSaisie.h"
+#include "disk/CheminTexte.h"
+#include "files/Instantanes.h"
 #include "mainwindow/TForm1.h"
 #include "puzzles/GenerateurProblemes.h"
 
@@ -50,12 +52,22 @@ void TForm1::MenuHasardClick() {
     graines_ = services_.graine ? *services_.graine : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   }
   const Niveau niveau = static_cast<Niveau>(choix);
-  const ValeursGrille g = ProblemeAuHasard(niveau, (*graines_)++);
-  jeu_.PoserSaisie(CasesDeValeurs(g, false));
+  PoserProblemeAuHasard(niveau, ProblemeAuHasard(niveau, (*graines_)++));
+}
+
+void TForm1::PoserProblemeAuHasard(Niveau niveau, const ValeursGrille& probleme) {
+  QuestionsFenetre questions = Questions({});
+  jeu_.PoserProbleme(CasesDeValeurs(probleme, true), questions);
   OublierSecours();
   const QDate aujourdhui = QDate::currentDate();
   hasard_ = ProblemeAuHasardEnCours{niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
+  // As an import does: in the problems folder at once, so that it is in the
+  // recent files. Should that fail, the first save asks the name.
+  const std::string nom = NomPropose() + ExtProbleme;
+  const IssueJeu issue =
+        jeu_.EcrireProbleme(TexteDeChemin(DossierProblemes(partie_.etat.DossierDocuments) / CheminDeTexte(nom)));
   AfficherJeu();
+  if (Signaler(issue)) DireEnregistrement(issue);
 }
 
 }  // namespace quadrillo
