@@ -74,7 +74,8 @@ class TForm1 : public QMainWindow {
   void MenuMRUClick(int k);
   void ActiverMenusProbleme(bool actifs);
   // Shows the game as it stands after a transition: the game menus, the
-  // caption, the snapshot counter, the recent files and the "Edition" items.
+  // caption, the snapshot counter, the recent files and the "Edition" items;
+  // the status line is cleared.
   void AfficherJeu();
   // Tells the player why a transition did not happen; true when it did.
   bool Signaler(const IssueJeu& issue);

@@ -76,6 +76,8 @@ void TForm1::AfficherJeu() {
   CptSdqi->adjustSize();
   AfficherMRU();
   MenuEditionClick();
+  // A word about the last save would speak of a game no longer on screen.
+  LblStatut->clear();
 }
 
 bool TForm1::Signaler(const IssueJeu& issue) {
@@ -167,7 +169,6 @@ bool TForm1::OuvrirProbleme(const std::string& chemin) {
   // The game on screen is the file's: no copy of another may outlive it.
   hasard_.reset();
   OublierSecours();
-  LblStatut->clear();
   ProposerReprise();
   return true;
 }
