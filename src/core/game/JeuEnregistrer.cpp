@@ -138,19 +138,11 @@ IssueJeu Jeu::EnregistrerJouable(const std::string& chemin) {
 }
 
 IssueJeu Jeu::EnregistrerInstantane() {
-  EtatProgramme& e = partie_.etat;
-  const auto numero = ProchainInstantane();
-  if (!numero) return {IssueJeu::Fin::MaxInstantanes, {}};
-  const auto nom = CheminSiValide(NomInstantane(e.NomProbleme, *numero));
-  if (!nom) return Echec(NomInconvertible());
-  const std::string avant = e.NomFichierATraiter;
-  e.NomFichierATraiter = TexteDeChemin(DossierDuProbleme() / *nom);
-  IssueJeu issue = Ecrire({});
-  if (!issue.Reussi()) {
-    e.NomFichierATraiter = avant;
-    return issue;
-  }
-  issue.instantane = *numero;
+  const ResultatInstantane r = quadrillo::EnregistrerInstantane(partie_, magasin_, DossierDuProbleme(), operations_);
+  if (r.plein) return {IssueJeu::Fin::MaxInstantanes, {}};
+  if (!r.Reussi()) return Echec(r.erreur);
+  IssueJeu issue;
+  issue.instantane = r.numero;
   return issue;
 }
 

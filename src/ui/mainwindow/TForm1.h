@@ -12,7 +12,7 @@
 #include "files/SecoursDisque.h"
 #include "game/Jeu.h"
 #include "program/Partie.h"
-#include "puzzles/NiveauProbleme.h"
+#include "puzzles/GenerateurProblemes.h"
 #include "keys/AssistantClavier.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"
@@ -25,9 +25,11 @@ class QLockFile;
 class QLabel;
 class QMenu;
 class QPainter;
+class QProgressDialog;
 
 namespace quadrillo {
 
+class GenerationHasard;
 class ImageQt;
 class TForm2;
 
@@ -98,7 +100,11 @@ class TForm1 : public QMainWindow {
   void MenuHasardClick();
   // A generated problem on the grid, playable at once and written at once
   // into the problems folder under its proposed name.
-  void PoserProblemeAuHasard(Niveau niveau, const ValeursGrille& probleme);
+  void PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme);
+  // A random problem is being made: the grid and the menus wait for it.
+  bool GenerationEnCours() const { return generation_ != nullptr; }
+  // The box that offers to cancel it, once shown.
+  QProgressDialog* BoiteGeneration() const;
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
   // The grid on screen was replaced as a whole: nothing of the game before
@@ -254,11 +260,13 @@ class TForm1 : public QMainWindow {
   std::optional<Reglages> taillesStockees_;
   // The random problem on the grid, until it is saved or replaced.
   struct ProblemeAuHasardEnCours {
-    Niveau niveau;
+    const DefinitionNiveau* niveau;
     int annee, mois, jour;
   };
   std::optional<ProblemeAuHasardEnCours> hasard_;
   std::optional<std::uint64_t> graines_;  // the seed of the next random problem
+  std::unique_ptr<GenerationHasard> generation_;
+  void RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGenere& resultat);
 
   // --- Keyboard wizard ---
   // Outlives each run of the wizard's window: codes collected by one run stay
@@ -271,6 +279,7 @@ class TForm1 : public QMainWindow {
   // where to configure them.
   bool clavierConfigure_ = false;
   bool clavierAverti_ = false;
+  bool secoursSignale_ = false;  // a recovery copy that could not be written was reported
   // --- end of keyboard wizard ---
 };
 

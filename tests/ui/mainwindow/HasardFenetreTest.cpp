@@ -7,9 +7,13 @@
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
 
 #include "aids/ControleSaisie.h"
 #include "aids/MessagesAides.h"
+#include "mainwindow/GenerationHasard.h"
 #include "puzzles/GenerateurProblemes.h"
 #include "support/GrilleExemple.h"
 #include "support/FichiersFenetre.h"
@@ -106,14 +110,26 @@ TEST(VerificationSaisie, GrilleColleeVerifieeUneSeuleFois) {
 
 // A window whose random problems come from a known seed.
 struct FenetreHasard : FenetreFichiers {
-  explicit FenetreHasard(std::uint64_t g) {
+  explicit FenetreHasard(std::uint64_t g, std::span<const DefinitionNiveau> n = NiveauxStandard()) {
     graine = g;
+    niveaux = n;
+    Recreer();
+  }
+  void Recreer() {
     form.reset();
     Creer();
     Montrer();
   }
   ValeursGrille Grille() { return ValeursDesCases(P()); }
+  // Asks for the level of that button and waits for the problem.
+  void Demander(int bouton) {
+    dialogues.AttendreQuestion(kHasard, bouton);
+    form->MenuHasard->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->GenerationEnCours(); }, 10000));
+  }
 };
+
+const DefinitionNiveau& Niveau(const char* nom) { return *NiveauNomme(NiveauxStandard(), nom); }
 
 // A generated problem is playable at once and already has its file, under
 // the level, the date and the first free number.
@@ -123,11 +139,10 @@ TEST(Hasard, LeNiveauDemandeArriveJouableEtDejaEnregistre) {
   const std::string premier = "Hasard-Moyen-" + date + "-1";
   f.Ecrire(premier + ".sdq", "déjà là");
   const std::string propose = "Hasard-Moyen-" + date + "-2";
-  f.dialogues.AttendreQuestion(kHasard, 1);
-  f.form->MenuHasard->trigger();
+  f.Demander(1);
   ASSERT_FALSE(f.dialogues.boutons.isEmpty());
   EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Moyen", "Difficile", "Annuler"}));
-  const ValeursGrille probleme = ProblemeAuHasard(Niveau::Moyen, 42);
+  const ValeursGrille probleme = ProblemeAuHasard(Niveau("Moyen"), 42);
   EXPECT_EQ(f.Grille(), probleme);
   for (int n = 0; n < 81; ++n) EXPECT_EQ(f.P().Case(n).GetFixe(), probleme[static_cast<std::size_t>(n)] != 0) << n;
   EXPECT_TRUE(f.MenusActifs());
@@ -151,9 +166,8 @@ TEST(Hasard, LeNiveauDemandeArriveJouableEtDejaEnregistre) {
   EXPECT_TRUE(f.Existe(propose + "_1.sdqi"));
 
   // The next problem takes the next seed; "Nouveau" forgets the proposed name.
-  f.dialogues.AttendreQuestion(kHasard, 0);
-  f.form->MenuHasard->trigger();
-  EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau::Facile, 43));
+  f.Demander(0);
+  EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau("Facile"), 43));
   EXPECT_TRUE(f.Existe("Hasard-Facile-" + date + "-1.sdq"));
   f.form->MenuNouveau->trigger();
   f.Taper(0, "5");
@@ -166,8 +180,7 @@ TEST(Hasard, AnnulerOuFermerLaQuestionNeChangeRien) {
   FenetreHasard f(7);
   f.Taper(0, "5");
   for (int reponse : {3, -1}) {
-    f.dialogues.AttendreQuestion(kHasard, reponse);
-    f.form->MenuHasard->trigger();
+    f.Demander(reponse);
     EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
     EXPECT_EQ(f.P().Case(1).GetAfficher(), "");
   }
@@ -175,6 +188,57 @@ TEST(Hasard, AnnulerOuFermerLaQuestionNeChangeRien) {
   f.dialogues.AttendreQuestion(kHasard, 2).AttendreQuestion(QStringLiteral("Le problème a été modifié"), 2);
   f.form->MenuHasard->trigger();
   EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
+}
+
+// The menu offers the rows of the table it is given: one row more, one
+// button more, and its problem is of that level.
+TEST(Hasard, UnNiveauAjouteALaTableEstOffert) {
+  static constexpr DefinitionNiveau niveaux[] = {
+      {"Facile", 0, NiveauTechnique::Facile},
+      {"Corsé", 5, NiveauTechnique::Difficile},
+  };
+  FenetreHasard f(9, niveaux);
+  f.Demander(1);
+  EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Corsé", "Annuler"}));
+  EXPECT_EQ(f.Grille(), ProblemeAuHasard(niveaux[1], 9, niveaux));
+  const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  // Written at once under the new level's name.
+  EXPECT_EQ(f.E().NomFichierDeBase, f.Texte("Hasard-Corsé-" + date.toStdString() + "-1.sdq"));
+  EXPECT_TRUE(f.Existe("Hasard-Corsé-" + date.toStdString() + "-1.sdq"));
+}
+
+// A level that no problem reaches: a box offers to stop after a moment, and
+// the grid stays as it was; given a short time, it gives up with a message.
+TEST(Hasard, UnNiveauHorsDePorteeSAnnuleOuAbandonne) {
+  static constexpr DefinitionNiveau niveaux[] = {
+      {"Facile", 0, NiveauTechnique::Facile},
+      {"Doublon", 1, NiveauTechnique::Facile},
+  };
+  FenetreHasard f(3, niveaux);
+  f.Taper(0, "5");
+  f.dialogues.AttendreQuestion(kHasard, 1).AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
+  f.form->MenuHasard->trigger();
+  const auto montres = f.dialogues.montres.size();
+  ASSERT_TRUE(f.form->GenerationEnCours());
+  EXPECT_EQ(f.form->BoiteGeneration(), nullptr);
+  // Keys wait for the problem.
+  f.Cliquer(1, 20, 20);
+  QTest::keyClick(f.form.get(), Qt::Key_7);
+  EXPECT_EQ(f.P().Case(1).GetAfficher(), "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.form->BoiteGeneration() != nullptr; }, 5000));
+  EXPECT_FALSE(f.form->menuBar()->isEnabled());
+  QTest::mouseClick(f.form->BoiteGeneration()->findChild<QPushButton*>(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 5000));
+  EXPECT_TRUE(f.form->menuBar()->isEnabled());
+  EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
+  EXPECT_EQ(f.dialogues.montres.size(), montres);
+
+  f.delaiHasard = std::chrono::milliseconds(100);
+  f.Recreer();
+  f.dialogues.AttendreQuestion(kHasard, 1).AttendreMessage(MessageHorsDelai(niveaux[1]));
+  f.form->MenuHasard->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 5000));
+  EXPECT_EQ(f.dialogues.montres.last(), MessageHorsDelai(niveaux[1]));
 }
 
 TEST(Hasard, LaGraineDeLaLigneDeCommande) {

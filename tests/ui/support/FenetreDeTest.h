@@ -16,6 +16,16 @@
 
 namespace quadrillo::test {
 
+// Delivers what is already on its way (queued calls, repaints, window
+// events), so that a test can tell what did not happen without waiting on
+// the clock.
+inline void Apaiser() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
 struct FenetreDeTest {
   // premierUsage: no store yet, so the first-use message is expected;
   // otherwise a store with the keyboard configured.
@@ -67,6 +77,8 @@ struct FenetreDeTest {
     s.operations = operations;
     s.zoneEcran = zoneEcran;
     s.graine = graine;
+    s.niveaux = niveaux;
+    s.delaiHasard = delaiHasard;
     form = std::make_unique<TForm1>(s);
   }
 
@@ -117,6 +129,8 @@ struct FenetreDeTest {
   // that the offscreen platform's small screen fits no window.
   QRect zoneEcran{0, 0, 1920, 1080};
   std::optional<std::uint64_t> graine;
+  std::span<const DefinitionNiveau> niveaux = NiveauxStandard();
+  std::chrono::milliseconds delaiHasard{60000};
 };
 
 }  // namespace quadrillo::test
