@@ -13,7 +13,11 @@ ValeursGrille ValeursDesCases(const Partie& partie) {
 }
 
 std::optional<std::string> ControlerLesSolutions(const Partie& partie) {
-  switch (CompterSolutions(ValeursDesCases(partie))) {
+  return ControlerLesSolutions(ValeursDesCases(partie));
+}
+
+std::optional<std::string> ControlerLesSolutions(const ValeursGrille& donnees) {
+  switch (CompterSolutions(donnees)) {
     case 0: return messAucuneSolution;
     case 1: return std::nullopt;
     default: return messPlusieursSolutions;

@@ -23,6 +23,8 @@ ValeursGrille ValeursDesCases(const Partie& partie);
 // Nothing when the singles of the grid, taken as the problem's givens, leave
 // exactly one solution; otherwise messAucuneSolution or messPlusieursSolutions.
 std::optional<std::string> ControlerLesSolutions(const Partie& partie);
+// The same for givens read elsewhere (a pasted text), 0 for a cell without.
+std::optional<std::string> ControlerLesSolutions(const ValeursGrille& donnees);
 
 // Whether every cell holds exactly one digit.
 bool GrillePleine(const Partie& partie);

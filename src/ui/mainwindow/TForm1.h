@@ -86,12 +86,12 @@ class TForm1 : public QMainWindow {
   std::string HasardEnTexte() const;
   void ReprendreHasard(const std::string& texte);
   void MenuHasardClick();
-  // Counts the solutions of the grid's values before an entered problem is
-  // saved, or once a grid is pasted or imported. True to go on: one solution,
-  // or "Enregistrer quand même" (that grid is then not asked about again);
-  // false for "Corriger la saisie", the grid kept unsaved and every cell open
-  // to correction.
-  bool ControlerSolutions();
+  // Counts the solutions of the givens (the grid's values before an entered
+  // problem is saved or once imported, the givens of a pasted text). True to
+  // go on: one solution, or the `garder` button ("Enregistrer quand même",
+  // "Garder la grille"; that grid is then not asked about again); false for
+  // "Corriger la saisie", the grid kept unsaved and every cell open to correction.
+  bool ControlerSolutions(const ValeursGrille& donnees, const QString& garder);
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
   // --- end of random problems ---

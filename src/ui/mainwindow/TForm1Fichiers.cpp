@@ -11,6 +11,7 @@
 #include "files/CommandesFichiers.h"
 #include "files/FichierProbleme.h"
 #include "files/Instantanes.h"
+#include "aids/ControleSaisie.h"
 #include "mainwindow/MessagesFenetre.h"
 #include "mainwindow/TForm1.h"
 #include "program/TextesFichiers.h"
@@ -268,7 +269,7 @@ std::optional<int> TForm1::Enregistrer() {
       services_.dialogues->Message(QString::fromStdString(*refus));
       return std::nullopt;
     }
-    if (!ControlerSolutions()) return std::nullopt;
+    if (!ControlerSolutions(ValeursDesCases(partie_), messEnregistrerQuandMeme)) return std::nullopt;
     const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme,
                                partie_.reglages.CheminProblemes, windowTitle()};
     if (e.NomFichierDeBase.empty() && !DemanderNomFichier(NomPropose())) return std::nullopt;

@@ -18,17 +18,17 @@ const QString titreHasard = QStringLiteral("Nouveau problème au hasard");
 
 }  // namespace
 
-bool TForm1::ControlerSolutions() {
-  const auto avis = ControlerLesSolutions(partie_);
+bool TForm1::ControlerSolutions(const ValeursGrille& donnees, const QString& garder) {
+  const auto avis = ControlerLesSolutions(donnees);
   if (!avis) return true;
   const ValeursGrille valeurs = ValeursDesCases(partie_);
   // Kept once already: the save that follows a paste does not ask again.
   if (grilleAcceptee_ == valeurs) return true;
   // "Corriger la saisie" takes Return: keeping a faulty problem must be a choice.
-  const bool garder = services_.dialogues->QuestionParDefaut(
+  const bool garde = services_.dialogues->QuestionParDefaut(
                             titreVerification, QString::fromStdString(*avis),
-                            {QStringLiteral("Enregistrer quand même"), QStringLiteral("Corriger la saisie")}, 1) == 0;
-  if (garder) {
+                            {garder, QStringLiteral("Corriger la saisie")}, 1) == 0;
+  if (garde) {
     grilleAcceptee_ = valeurs;
     return true;
   }

@@ -11,6 +11,7 @@
 #include "files/FichierProbleme.h"
 #include "import/Importation.h"
 #include "import/TIniFetching.h"
+#include "aids/ControleSaisie.h"
 #include "mainwindow/MessagesFenetre.h"
 #include "mainwindow/TForm1.h"
 
@@ -192,7 +193,7 @@ void TForm1::MenuTelechargerClick() {
   PlacerCurseurSurPremiereCaseNonFixe(partie_);
   e.ProblemeModifie = true;
 
-  if (!ControlerSolutions()) return;
+  if (!ControlerSolutions(ValeursDesCases(partie_), messEnregistrerQuandMeme)) return;
   const std::string cheminAvant = partie_.reglages.CheminProblemes;
   if (!DemanderNomFichier(NomProposeDeTitre(grille->titre))) return;
   if (!EnregistrerFichier()) {

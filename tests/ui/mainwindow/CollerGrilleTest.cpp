@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include "files/FormatGrille.h"
 #include "support/FenetreDeTest.h"
@@ -65,25 +66,96 @@ TEST(CollerGrille, UneGrilleEncadreePuisUneGrilleDeCandidats) {
   EXPECT_TRUE(p.etat.ProblemeModifie);
 }
 
+// Every cell as its digits, "i" after a given's.
+std::vector<std::string> Cases(Partie& p) {
+  std::vector<std::string> cases;
+  for (int n = 0; n < 81; ++n) cases.push_back(p.Case(n).GetAfficher() + (p.Case(n).GetFixe() ? "i" : ""));
+  return cases;
+}
+
+// A game in progress, wrong values included, and the empty grid.
 TEST(CollerGrille, CopierPuisCollerRendLaMemeGrille) {
   FenetreDeTest f;
   f.Montrer();
   Partie& p = f.form->Modele();
-  Coller(f, "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
-  p.Case(0).SetFixe(true);
-  p.Case(2).SetAfficher("124");
-  p.Case(80).SetAfficher("123456789");
-  std::vector<ContenuCase> avant;
-  for (int n = 0; n < 81; ++n) avant.push_back({p.Case(n).GetAfficher(), "", p.Case(n).GetFixe()});
+  const std::string probleme = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+  Coller(f, probleme.c_str());
+  for (int n = 0; n < 81; ++n) p.Case(n).SetFixe(probleme[static_cast<std::size_t>(n)] != '.');
+  p.Case(2).SetAfficher("5");  // the player's 5 beside the given 5 of row 1
+  p.Case(3).SetAfficher("124");
+  p.Case(78).SetAfficher("123456789");
+  const std::vector<std::string> avant = Cases(p);
   f.form->MenuCopierClick();
+  // A plain text field gets the givens line, a line end and the candidate grid.
+  const QString texte = QGuiApplication::clipboard()->text();
+  std::string ligne = probleme;
+  EXPECT_TRUE(texte.startsWith(QString::fromStdString(ligne) + '\n')) << texte.toStdString();
+  EXPECT_TRUE(texte.contains(QStringLiteral("\n5i 3i 5  | 124 7i"))) << texte.toStdString();
+  EXPECT_TRUE(texte.contains(QStringLiteral("-+-"))) << texte.toStdString();
 
+  // Through our own type, then through the plain text alone: the same game,
+  // its givens unique, so nothing is asked.
+  for (const bool texteSeul : {false, true}) {
+    if (texteSeul) QGuiApplication::clipboard()->setText(texte);
+    f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
+    f.form->MenuNouveauClick();
+    f.form->MenuCollerClick();
+    EXPECT_EQ(Cases(p), avant) << texteSeul;
+  }
+
+  // The empty grid, copied, pastes as the empty grid over another, unasked.
   f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
   f.form->MenuNouveauClick();
+  f.form->MenuCopierClick();
+  const QString vide = QGuiApplication::clipboard()->text();
+  Coller(f, probleme.c_str());
+  QGuiApplication::clipboard()->setText(vide);
+  f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
   f.form->MenuCollerClick();
-  for (int n = 0; n < 81; ++n)
-    EXPECT_EQ((ContenuCase{p.Case(n).GetAfficher(), "", p.Case(n).GetFixe()}), avant[static_cast<std::size_t>(n)]) << n;
-  // A plain text field still gets the line.
-  EXPECT_EQ(QGuiApplication::clipboard()->text().left(4), QStringLiteral("53.."));
+  EXPECT_EQ(Cases(p), std::vector<std::string>(81));
+}
+
+// Whatever the clipboard offers: plain text under its charset alone, or our
+// own type damaged or empty beside a good text.
+TEST(CollerGrille, LeTexteQuOffreLePressePapiers) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  const QByteArray probleme = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+  const struct {
+    const char* nom;
+    QString type;
+    QByteArray grille;
+  } cas[] = {
+      {"texte et jeu de caracteres", QStringLiteral("text/plain;charset=utf-8"), {}},
+      {"notre type vide", QStringLiteral("text/plain"), ""},
+      {"notre type abime", QStringLiteral("text/plain"), "5i 3i\n\x01"},
+  };
+  for (const auto& c : cas) {
+    auto* donnees = new QMimeData;
+    donnees->setData(c.type, probleme);
+    if (!c.grille.isNull()) donnees->setData(QStringLiteral("application/x-quadrillo-grille"), c.grille);
+    QGuiApplication::clipboard()->setMimeData(donnees);
+    f.form->MenuNouveauClick();  // the last paste answered as not modified
+    f.form->MenuCollerClick();
+    p.etat.ProblemeModifie = false;
+    EXPECT_EQ(p.Case(1).GetAfficher(), "3") << c.nom;
+    EXPECT_EQ(p.Case(80).GetAfficher(), "9") << c.nom;
+  }
+}
+
+// A pasted problem whose solution count is not one is kept without a word
+// of saving: nothing is being saved.
+TEST(CollerGrille, UneGrilleAPlusieursSolutionsSeGarde) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  f.dialogues.AttendreQuestion(QStringLiteral("Vérification du problème"), 0);
+  Coller(f, "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8...9");
+  ASSERT_FALSE(f.dialogues.boutons.isEmpty());
+  EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Garder la grille", "Corriger la saisie"}));
+  EXPECT_EQ(p.Case(79).GetAfficher(), "");
+  EXPECT_EQ(p.Case(80).GetAfficher(), "9");
 }
 
 // The recovery copy of the game left is removed at once; the next one holds
