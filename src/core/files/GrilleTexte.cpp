@@ -188,7 +188,7 @@ void ChercherLesGrilles(const std::vector<std::string_view>& lignes, Recherche& 
 
 std::string LigneDesDonnees(const TabCases& tabCase) {
   // A problem still being entered has no given yet: its values will be.
-  const bool fixes = std::any_of(tabCase.begin(), tabCase.end(), [](const auto& c) { return c->GetFixe(); });
+  const bool fixes = DonneesFixees(tabCase);
   std::string s;
   s.reserve(81);
   for (const auto& c : tabCase) {
@@ -271,6 +271,24 @@ void PoserGrilleLue(Partie& partie, const CasesLues& cases) {
   partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
   partie.CaseActive().Set_Coordonnees(0, 0);
   partie.CaseActive().Set_Cursor(true);
+}
+
+void FixerLesDonnees(Partie& partie, const Donnees& donnees) {
+  partie.CaseActive().Set_Cursor(false);
+  for (std::size_t n = 0; n < donnees.size(); ++n) {
+    TCase& cellule = *partie.tabCase[n];
+    const bool donnee = EstChiffre(donnees[n]) && cellule.GetAfficher() == std::string(1, donnees[n]);
+    if (cellule.GetFixe() == donnee) continue;
+    cellule.SetFixe(donnee);
+    cellule.fonctionAfficher();
+  }
+  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
+  partie.CaseActive().Set_Coordonnees(0, 0);
+  partie.CaseActive().Set_Cursor(true);
+}
+
+bool DonneesFixees(const TabCases& tabCase) {
+  return std::any_of(tabCase.begin(), tabCase.end(), [](const auto& c) { return c->GetFixe(); });
 }
 
 std::string MessageGrilleRefusee(const GrilleLue& lue) {

@@ -82,6 +82,15 @@ ValeursGrille ValeursDesDonnees(const Donnees& donnees);
 // Touches neither the journal nor the file names.
 void PoserGrilleLue(Partie& partie, const CasesLues& cases);
 
+// The givens of a read grid become the problem's, as a first save would fix
+// them: each cell given in donnees is fixed, every other cell open with what
+// it holds. Changed cells are redrawn; the cursor stands on the first cell
+// that is not a given. Touches neither the journal nor the file names.
+void FixerLesDonnees(Partie& partie, const Donnees& donnees);
+
+// Whether some cell is a given.
+bool DonneesFixees(const TabCases& tabCase);
+
 // The French message for a refused text.
 std::string MessageGrilleRefusee(const GrilleLue& lue);
 

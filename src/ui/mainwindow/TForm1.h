@@ -114,6 +114,10 @@ class TForm1 : public QMainWindow {
   // player has been told), 0 when the problem file was written, n when
   // snapshot n was.
   std::optional<int> Enregistrer();
+  // The first save of a problem whose givens are fixed but that has no file
+  // yet (pasted, or imported and its name left): asks the name and writes the
+  // grid as it stands, the journal kept (TForm1PressePapiers.cpp).
+  std::optional<int> EnregistrerProblemeJouable();
   // The question before a modified grid is replaced; true to go on. "Oui"
   // goes on only once the grid is saved.
   bool QuestionAvantDeQuitter();

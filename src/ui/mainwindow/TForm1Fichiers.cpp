@@ -10,6 +10,7 @@
 #include "disk/CheminTexte.h"
 #include "files/CommandesFichiers.h"
 #include "files/FichierProbleme.h"
+#include "files/GrilleTexte.h"
 #include "files/Instantanes.h"
 #include "aids/ControleSaisie.h"
 #include "mainwindow/MessagesFenetre.h"
@@ -264,6 +265,8 @@ void TForm1::MenuOuvrirClick() {
 std::optional<int> TForm1::Enregistrer() {
   if (!partie_.CasesCreees()) return std::nullopt;
   EtatProgramme& e = partie_.etat;
+  if (e.NomFichierDeBase.empty() && !e.CorrectionDemandee && DonneesFixees(partie_.tabCase))
+    return EnregistrerProblemeJouable();
   if (e.NomFichierDeBase.empty() || e.CorrectionDemandee) {
     if (const auto refus = CntlAvantEnregistrement(partie_)) {
       services_.dialogues->Message(QString::fromStdString(*refus));

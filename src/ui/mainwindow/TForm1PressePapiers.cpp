@@ -65,10 +65,31 @@ void TForm1::MenuCollerClick() {
   partie_.etat.ProblemeModifie = true;
   // The game on screen is the pasted one: no copy of the last may outlive it.
   OublierSecours();
-  // An empty grid is a problem to type in: nothing to count yet.
+  // An empty grid is a problem to type in: nothing to count or fix yet.
   const ValeursGrille donnees = ValeursDesDonnees(*lue.donnees);
-  if (std::any_of(donnees.begin(), donnees.end(), [](std::uint8_t v) { return v != 0; }))
-    ControlerSolutions(donnees, messGarderLaGrille);
+  if (std::all_of(donnees.begin(), donnees.end(), [](std::uint8_t v) { return v == 0; })) return;
+  // "Corriger la saisie" leaves every cell open, as in a problem typed in.
+  if (!ControlerSolutions(donnees, messGarderLaGrille)) return;
+  // Playable at once: only the file's name is left to the first save.
+  FixerLesDonnees(partie_, *lue.donnees);
+  ActiverMenusProbleme(true);
+}
+
+std::optional<int> TForm1::EnregistrerProblemeJouable() {
+  EtatProgramme& e = partie_.etat;
+  const std::string cheminAvant = partie_.reglages.CheminProblemes;
+  if (!DemanderNomFichier(NomPropose())) return std::nullopt;
+  // The grid is written as it stands: givens, values and candidates.
+  if (!EnregistrerFichier(e.MemoireMemo)) {
+    e.NomFichierDeBase.clear();
+    e.NomFichierATraiter.clear();
+    e.NomProbleme.clear();
+    partie_.reglages.CheminProblemes = cheminAvant;
+    setWindowTitle(QStringLiteral("Quadrillo"));
+    return std::nullopt;
+  }
+  AfficherNbInstantanes();
+  return 0;
 }
 
 }  // namespace quadrillo

@@ -377,3 +377,40 @@ TEST(GrilleTexte, PoserUneGrilleRemplaceChaqueCaseUneFois) {
 
 }  // namespace
 }  // namespace quadrillo
+
+namespace quadrillo {
+namespace {
+
+// Read, laid and fixed: the cells of one digit, or the marked ones alone.
+TEST(GrilleTexte, LesDonneesLuesDeviennentCellesDuProbleme) {
+  std::string candidats;
+  for (int l = 0; l < 9; ++l) candidats += l == 0 ? "5 3 12 | . . . | . . .\n" : ". . . | . . . | . . .\n";
+  std::string marquee = candidats;
+  marquee.replace(0, 1, "5i");
+  const struct {
+    std::string texte;
+    bool marquees;
+    std::string donnees;
+  } cas[] = {{candidats, false, "53"}, {marquee, true, "50"}};
+  for (const auto& c : cas) {
+    const GrilleLue lue = LireGrilleTexte(c.texte);
+    ASSERT_TRUE(lue.donnees) << c.texte;
+    EXPECT_EQ(lue.marquees, c.marquees);
+    EXPECT_EQ(Texte(*lue.donnees).substr(0, 3), c.donnees + "0");
+    test::PartieDeTest t;
+    t.partie.Case(5).SetFixe(true);  // a given of the last game
+    PoserGrilleLue(t.partie, lue.cases);
+    FixerLesDonnees(t.partie, *lue.donnees);
+    EXPECT_TRUE(t.partie.Case(0).GetFixe());
+    EXPECT_EQ(t.partie.Case(1).GetFixe(), !c.marquees);
+    EXPECT_EQ(t.partie.Case(1).GetAfficher(), "3");
+    EXPECT_FALSE(t.partie.Case(2).GetFixe());
+    EXPECT_EQ(t.partie.Case(2).GetAfficher(), "12");
+    EXPECT_FALSE(t.partie.Case(5).GetFixe());
+    EXPECT_EQ(t.partie.etat.CaseActive, c.marquees ? 1 : 2);
+    EXPECT_TRUE(DonneesFixees(t.partie.tabCase));
+  }
+}
+
+}  // namespace
+}  // namespace quadrillo

@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
+#include <fstream>
 
 #include "files/FormatGrille.h"
 #include "support/FenetreDeTest.h"
@@ -39,9 +41,12 @@ TEST(CollerGrille, UneGrilleEncadreePuisUneGrilleDeCandidats) {
   EXPECT_EQ(p.Case(0).GetAfficher(), "5");
   EXPECT_EQ(p.Case(2).GetAfficher(), "");
   EXPECT_EQ(p.Case(80).GetAfficher(), "9");
-  EXPECT_FALSE(p.Case(0).GetFixe());
+  // Its one solution checked, the problem is playable at once.
+  EXPECT_TRUE(p.Case(0).GetFixe());
+  EXPECT_FALSE(p.Case(2).GetFixe());
+  EXPECT_TRUE(f.form->MenuJeu->menuAction()->isEnabled());
 
-  // The grid pasted is being entered: the save question comes first. Then
+  // Not saved yet: the save question comes first. Then
   // the same problem as a candidate grid that marks its givens, after a
   // byte-order mark.
   f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
@@ -144,6 +149,51 @@ TEST(CollerGrille, LeTexteQuOffreLePressePapiers) {
   }
 }
 
+// A candidate grid as a forum posts it: its cells of one digit are the
+// givens, the others keep their candidates; it plays and saves at once.
+TEST(CollerGrille, UneGrilleDeCandidatsDevientUnProblemeJouable) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  const std::string probleme = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+  std::string texte = "Voici où j'en suis :\n";
+  for (int l = 0; l < 9; ++l) {
+    if (l == 3 || l == 6) texte += "------+-------+------\n";
+    for (int c = 0; c < 9; ++c) {
+      const char ch = probleme[static_cast<std::size_t>(9 * l + c)];
+      texte += std::string(c == 0 ? "" : c % 3 == 0 ? " | " : " ") + (ch == '.' ? std::string("124") : std::string(1, ch));
+    }
+    texte += '\n';
+  }
+  Coller(f, texte.c_str());
+  EXPECT_TRUE(f.dialogues.montres.isEmpty()) << f.dialogues.montres.join('\n').toStdString();
+  EXPECT_EQ(p.Case(0).GetAfficher(), "5");
+  EXPECT_TRUE(p.Case(0).GetFixe());
+  EXPECT_EQ(p.Case(2).GetAfficher(), "124");
+  EXPECT_FALSE(p.Case(2).GetFixe());
+  EXPECT_EQ(p.etat.CaseActive, 2);
+
+  // Played at once: a candidate typed, then undone.
+  QTest::keyClick(f.form.get(), Qt::Key_6);
+  EXPECT_EQ(p.Case(2).GetAfficher(), "1246");
+  ASSERT_TRUE(f.form->MenuEdition->menuAction()->isEnabled());
+  QTest::keyClick(f.form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(p.Case(2).GetAfficher(), "124");
+
+  // The first save asks only the name and writes the grid as it stands.
+  const auto fichier = f.documents() / "forum.sdq";
+  f.dialogues.AttendreEnregistrement(DeChemin(fichier));
+  QTest::keyClick(f.form.get(), Qt::Key_S, Qt::ControlModifier);
+  std::ifstream lu(fichier, std::ios::binary);
+  std::string l1, l2, l3;
+  std::getline(lu, l1);
+  std::getline(lu, l2);
+  std::getline(lu, l3);
+  EXPECT_EQ(l1, "5i\r");
+  EXPECT_EQ(l3, "124\r");
+  EXPECT_FALSE(p.etat.ProblemeModifie);
+}
+
 // A pasted problem whose solution count is not one is kept without a word
 // of saving: nothing is being saved.
 TEST(CollerGrille, UneGrilleAPlusieursSolutionsSeGarde) {
@@ -156,6 +206,15 @@ TEST(CollerGrille, UneGrilleAPlusieursSolutionsSeGarde) {
   EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Garder la grille", "Corriger la saisie"}));
   EXPECT_EQ(p.Case(79).GetAfficher(), "");
   EXPECT_EQ(p.Case(80).GetAfficher(), "9");
+  EXPECT_TRUE(p.Case(80).GetFixe());
+
+  // "Corriger la saisie": every cell open, as in a problem typed in.
+  f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1)
+        .AttendreQuestion(QStringLiteral("Vérification du problème"), 1);
+  Coller(f, ("12" + std::string(79, '.')).c_str());
+  EXPECT_EQ(p.Case(1).GetAfficher(), "2");
+  EXPECT_FALSE(p.Case(1).GetFixe());
+  EXPECT_FALSE(f.form->MenuJeu->menuAction()->isEnabled());
 }
 
 // The recovery copy of the game left is removed at once; the next one holds
