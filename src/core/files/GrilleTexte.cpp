@@ -136,7 +136,10 @@ bool Vierge(std::string_view l) {
 // between blank lines is tried (a line of digits under a grid).
 void LireLeBloc(std::vector<std::string_view>& bloc, Recherche& r) {
   while (!bloc.empty() && Vierge(bloc.back())) bloc.pop_back();
+  const int compteAvant = r.casesTrouvees;
   if (!bloc.empty() && !Essayer(bloc, r)) {
+    // Counted again part by part: the run's count mixes the parts' cells.
+    if (std::any_of(bloc.begin(), bloc.end(), Vierge)) r.casesTrouvees = compteAvant;
     std::vector<std::string_view> partie;
     for (std::size_t i = 0; i <= bloc.size(); ++i) {
       if (i < bloc.size() && !Vierge(bloc[i])) {
@@ -177,7 +180,7 @@ void ChercherLesGrilles(const std::vector<std::string_view>& lignes, Recherche& 
     } else if (l.size() >= 80 && LireForme({l}).cases) {
       LireLeBloc(bloc, r);
       Essayer({l}, r);
-    } else if (!bloc.empty() || !Vierge(l)) {
+    } else {
       bloc.push_back(l);
     }
   }
@@ -254,7 +257,7 @@ GrilleLue LireGrilleTexte(std::string_view texte) {
 ValeursGrille ValeursDesDonnees(const Donnees& donnees) {
   ValeursGrille v{};
   for (std::size_t n = 0; n < v.size(); ++n)
-    v[n] = static_cast<std::uint8_t>(EstChiffre(donnees[n]) ? donnees[n] - '0' : 0);
+    v[n] = static_cast<std::uint8_t>(donnees[n] - '0');
   return v;
 }
 
@@ -277,7 +280,7 @@ void FixerLesDonnees(Partie& partie, const Donnees& donnees) {
   partie.CaseActive().Set_Cursor(false);
   for (std::size_t n = 0; n < donnees.size(); ++n) {
     TCase& cellule = *partie.tabCase[n];
-    const bool donnee = EstChiffre(donnees[n]) && cellule.GetAfficher() == std::string(1, donnees[n]);
+    const bool donnee = EstChiffre(donnees[n]);
     if (cellule.GetFixe() == donnee) continue;
     cellule.SetFixe(donnee);
     cellule.fonctionAfficher();

@@ -38,6 +38,8 @@ std::string PointVirgule(int) { return ";"; }
 std::string Tabulation(int) { return "\t"; }
 std::string Secteurs(int c) { return c % 3 == 0 ? " | " : " "; }
 std::string SecteursSerres(int c) { return c % 3 == 0 ? "|" : ""; }
+std::string Groupes(int c) { return c % 3 == 0 ? " " : ""; }
+std::string GroupesEtTraits(int c) { return c % 3 == 0 ? " | " : ""; }
 std::string Insecable(int c) { return c % 3 == 0 ? "\xC2\xA0|\xC2\xA0" : "\xE2\x80\xAF"; }
 
 // Each line of a text between `avant` and `apres`.
@@ -126,6 +128,9 @@ TEST(GrilleTexte, FormesDUnChiffreParCase) {
        "*-----------*\n" + Entourer(Disposer(".", SecteursSerres, "---+---+---\n", "\n"), "|", "|") + "*-----------*\n"},
       {"cadre en etoile et filets en etoile",
        "*---*---*---*\n" + Entourer(Disposer(".", SecteursSerres, "*---*---*---*\n", "\n"), "|", "|") + "*---*---*---*\n"},
+      {"groupes de trois", Disposer("0", Groupes, "\n", "\n")},
+      {"groupes de trois entre traits", Disposer(".", GroupesEtTraits, "----+-----+----\n", "\n")},
+      {"regle suivie d'une tabulation", Disposer(".", Secteurs, "------+-------+------\t\n", "\n")},
       {"bandes entre signes egal", Disposer(".", Secteurs, "======+=======+======\n", "\n")},
       {"une ligne de 81 champs", Disposer("", PointVirgule, "", ";")},
       {"espaces", Disposer("0", Espace, "", "\n")},
@@ -196,6 +201,10 @@ TEST(GrilleTexte, GrillesDeCandidats) {
     etoiles += ligne + "\n";
     etoilesPartout += partout + "\n";
   }
+  // Bands parted by blank lines.
+  std::string espacee;
+  int rang = 0;
+  for (const auto l : DecouperLignes(marquee)) espacee += std::string(rang++ % 3 == 0 ? "\n" : "") + std::string(l) + "\n";
   // Spreadsheet rows: a field of several digits is one cell's candidates.
   const struct {
     const char* nom;
@@ -204,6 +213,8 @@ TEST(GrilleTexte, GrillesDeCandidats) {
   } cas[] = {
       {"encadree d'etoiles", etoiles, {{0, {"5", "", false}}, {2, {"149", "", false}}, {80, {}}}},
       {"etoiles a chaque croisement", etoilesPartout, {{2, {"149", "", false}}, {10, {"27", "", false}}}},
+      {"lignes vides entre les bandes", espacee,
+       {{0, {"5", "", true}}, {80, {"123456789", "", false}}}},
       {"champs de candidats", "8,12,,0,0,0,0,0,0\n5;9;7;;23;8;6;4;1\n" + std::string(7, '\t') + "\t\n" +
                                   std::string(6, ',') + ",,\n" + ";;;;;;;;\n;;;;;;;;\n;;;;;;;;\n;;;;;;;;\n;;;;;;;;\n",
        {{0, {"8", "", false}}, {1, {"12", "", false}}, {2, {}}, {3, {}}, {9, {"5", "", false}}, {12, {}},
@@ -282,7 +293,11 @@ TEST(GrilleTexte, TextesRefuses) {
       {huitCases, ErreurGrilleTexte::PasUneGrille, ""},
       {Disposer("", Virgule, "", ",,\n"), ErreurGrilleTexte::PasUneGrille, ""},  // eleven fields a line
       {Disposer("", Virgule, "", ",1\n"), ErreurGrilleTexte::PasUneGrille, ""},  // ten
+      {Disposer("", Virgule, "", "\n") + "5,,,,,,,,\n", ErreurGrilleTexte::PasUneGrille, ""},  // ten lines
+      {Disposer("", Virgule, "", "\n") + "12\n", ErreurGrilleTexte::PasUneGrille, ""},  // a line without fields
       {"2027", ErreurGrilleTexte::PasUneGrille, "ne contient pas de grille"},    // too few to count
+      {std::string(40, '.'), ErreurGrilleTexte::PasUneGrille, "ne contient pas de grille"},
+      {std::string(41, '.'), ErreurGrilleTexte::NombreDeCases, "41 cases au lieu de 81 (il en manque 40)"},
       {std::string(probleme) + "\n\n" + autre, ErreurGrilleTexte::DeuxGrilles, "deux grilles différentes"},
       {"1a" + candidats.substr(2), ErreurGrilleTexte::PasUneGrille, ""},
       {ligneDouble, ErreurGrilleTexte::Doublon, "le chiffre donné 5 figure deux fois dans la ligne 1."},
@@ -323,6 +338,9 @@ TEST(GrilleTexte, UneGrilleAuMilieuDUnTexte) {
       {"ligne entre guillemets", "La grille \"" + std::string(probleme) + "\", niveau 2."},
       {"chiffres sous la grille", encadree + "\n2027\n"},
       {"la meme grille deux fois", std::string(probleme) + "\nsoit :\n" + encadree},
+      {"la meme grille de candidats deux fois",
+       encadree.substr(0, encadree.find("| .")) + "| 12 " + encadree.substr(encadree.find("| .") + 4) + "ou encore\n" +
+           encadree.substr(0, encadree.find("| .")) + "| 12 " + encadree.substr(encadree.find("| .") + 4)},
       {"grille dans un cadre de texte", boxee},
   };
   for (const auto& c : lus) {
@@ -341,6 +359,12 @@ TEST(GrilleTexte, UneGrilleAuMilieuDUnTexte) {
        "deux grilles différentes"},
       {"La grille du jour :\n" + std::string(probleme.substr(1)) + "\nBon jeu.", ErreurGrilleTexte::NombreDeCases,
        "80 cases au lieu de 81 (il en manque 1)"},
+      // The grid's own count, not that of the grid and a number under it.
+      {"La grille du jour :\n" + std::string(probleme.substr(1)) + "\n\n2027\n", ErreurGrilleTexte::NombreDeCases,
+       "80 cases au lieu de 81"},
+      // The first repeat found is the one said.
+      {std::string(81, '.').replace(0, 2, "11") + "\npuis\n" + std::string(81, '.').replace(0, 2, "22"),
+       ErreurGrilleTexte::Doublon, "le chiffre donné 1 figure deux fois dans la ligne 1"},
   };
   for (const auto& c : refuses) {
     const GrilleLue lue = LireGrilleTexte(c.texte);

@@ -151,8 +151,21 @@ TEST(CollerGrille, LeTexteQuOffreLePressePapiers) {
 
 // A candidate grid as a forum posts it: its cells of one digit are the
 // givens, the others keep their candidates; it plays and saves at once.
+// A disk that refuses the next write.
+struct DisqueQuiRefuse : OperationsFichier {
+  std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets) override {
+    if (refuser) return std::make_error_code(std::errc::no_space_on_device);
+    return OperationsFichier::EcrireTout(chemin, octets);
+  }
+  bool refuser = true;
+};
+
 TEST(CollerGrille, UneGrilleDeCandidatsDevientUnProblemeJouable) {
   FenetreDeTest f;
+  DisqueQuiRefuse disque;
+  f.operations = &disque;
+  f.form.reset();
+  f.Creer();
   f.Montrer();
   Partie& p = f.form->Modele();
   const std::string probleme = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
@@ -180,8 +193,17 @@ TEST(CollerGrille, UneGrilleDeCandidatsDevientUnProblemeJouable) {
   QTest::keyClick(f.form.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(p.Case(2).GetAfficher(), "124");
 
-  // The first save asks only the name and writes the grid as it stands.
+  // The first save asks only the name and writes the grid as it stands; a
+  // write that fails leaves the problem without a file, still playable.
   const auto fichier = f.documents() / "forum.sdq";
+  f.dialogues.AttendreEnregistrement(DeChemin(fichier)).AttendreMessage({});
+  QTest::keyClick(f.form.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(p.etat.NomFichierDeBase.empty());
+  EXPECT_TRUE(p.etat.NomProbleme.empty());
+  EXPECT_EQ(f.form->windowTitle(), "Quadrillo");
+  EXPECT_TRUE(p.Case(0).GetFixe());
+  EXPECT_TRUE(p.etat.ProblemeModifie);
+  disque.refuser = false;
   f.dialogues.AttendreEnregistrement(DeChemin(fichier));
   QTest::keyClick(f.form.get(), Qt::Key_S, Qt::ControlModifier);
   std::ifstream lu(fichier, std::ios::binary);
@@ -192,6 +214,7 @@ TEST(CollerGrille, UneGrilleDeCandidatsDevientUnProblemeJouable) {
   EXPECT_EQ(l1, "5i\r");
   EXPECT_EQ(l3, "124\r");
   EXPECT_FALSE(p.etat.ProblemeModifie);
+  EXPECT_EQ(f.form->windowTitle(), "Sudoku : forum");
 }
 
 // A pasted problem whose solution count is not one is kept without a word
