@@ -13,7 +13,7 @@
 
 namespace quadrillo {
 
-using CasesLues = std::array<ContenuCase, 81>;
+using CasesLues = CasesGrille;
 
 bool EstBlancGrille(char c);
 

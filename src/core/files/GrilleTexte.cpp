@@ -52,31 +52,23 @@ std::string Nettoyer(std::string_view texte) {
 
 // The first unit where a digit stands twice among the cells of one digit.
 bool ChercherDoublon(const Donnees& d, GrilleLue& lue) {
-  using Liste = void (*)(int, ListeCases&);
-  const std::pair<int, Liste> unites[] = {
-      {EnLigne, LesCasesDeLaLigne}, {EnColonne, LesCasesDeLaColonne}, {EnSecteur, LesCasesDuSecteur}};
-  for (const auto& [sens, liste] : unites) {
-    for (int u = 0; u < 9; ++u) {
-      ListeCases cases;
-      liste(u, cases);
-      std::array<bool, 10> vu{};
-      for (const int n : cases) {
-        const char c = d[static_cast<std::size_t>(n)];
-        if (!EstChiffre(c)) continue;
-        if (vu[static_cast<std::size_t>(c - '0')]) {
-          lue.erreur = ErreurGrilleTexte::Doublon;
-          lue.chiffre = c;
-          lue.sens = sens;
-          lue.unite = u;
-          return true;
-        }
-        vu[static_cast<std::size_t>(c - '0')] = true;
+  for (const Unite& u : LesUnites()) {
+    std::array<bool, 10> vu{};
+    for (const int n : u.cases) {
+      const char c = d[static_cast<std::size_t>(n)];
+      if (!EstChiffre(c)) continue;
+      if (vu[static_cast<std::size_t>(c - '0')]) {
+        lue.erreur = ErreurGrilleTexte::Doublon;
+        lue.chiffre = c;
+        lue.sens = u.sens;
+        lue.unite = u.numero;
+        return true;
       }
+      vu[static_cast<std::size_t>(c - '0')] = true;
     }
   }
   return false;
 }
-
 
 // What the search found so far.
 struct Recherche {
@@ -191,7 +183,7 @@ void ChercherLesGrilles(const std::vector<std::string_view>& lignes, Recherche& 
 
 std::string LigneDesDonnees(const TabCases& tabCase) {
   // A problem still being entered has no given yet: its values will be.
-  const bool fixes = DonneesFixees(tabCase);
+  const bool fixes = std::any_of(tabCase.begin(), tabCase.end(), [](const auto& c) { return c->GetFixe(); });
   std::string s;
   s.reserve(81);
   for (const auto& c : tabCase) {
@@ -252,46 +244,6 @@ GrilleLue LireGrilleTexte(std::string_view texte) {
     refus.casesTrouvees = r.casesTrouvees;
   }
   return refus;
-}
-
-ValeursGrille ValeursDesDonnees(const Donnees& donnees) {
-  ValeursGrille v{};
-  for (std::size_t n = 0; n < v.size(); ++n)
-    v[n] = static_cast<std::uint8_t>(donnees[n] - '0');
-  return v;
-}
-
-void PoserGrilleLue(Partie& partie, const CasesLues& cases) {
-  partie.CaseActive().Set_Cursor(false);
-  for (std::size_t n = 0; n < cases.size(); ++n) {
-    TCase& cellule = *partie.tabCase[n];
-    cellule.SetIgnorer("");
-    cellule.SetFixe(cases[n].fixe);
-    cellule.SetAfficher(cases[n].afficher);
-    // Every cell, changed or not: the redraw also wipes a slash mark of the last game.
-    cellule.fonctionAfficher();
-  }
-  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
-  partie.CaseActive().Set_Coordonnees(0, 0);
-  partie.CaseActive().Set_Cursor(true);
-}
-
-void FixerLesDonnees(Partie& partie, const Donnees& donnees) {
-  partie.CaseActive().Set_Cursor(false);
-  for (std::size_t n = 0; n < donnees.size(); ++n) {
-    TCase& cellule = *partie.tabCase[n];
-    const bool donnee = EstChiffre(donnees[n]);
-    if (cellule.GetFixe() == donnee) continue;
-    cellule.SetFixe(donnee);
-    cellule.fonctionAfficher();
-  }
-  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
-  partie.CaseActive().Set_Coordonnees(0, 0);
-  partie.CaseActive().Set_Cursor(true);
-}
-
-bool DonneesFixees(const TabCases& tabCase) {
-  return std::any_of(tabCase.begin(), tabCase.end(), [](const auto& c) { return c->GetFixe(); });
 }
 
 std::string MessageGrilleRefusee(const GrilleLue& lue) {

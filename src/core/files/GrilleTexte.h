@@ -73,24 +73,6 @@ struct GrilleLue {
 // long says how many it holds. An empty grid is a grid. Never throws.
 GrilleLue LireGrilleTexte(std::string_view texte);
 
-// The givens as the solution count takes them.
-ValeursGrille ValeursDesDonnees(const Donnees& donnees);
-
-// Puts a read grid into the cells: each takes its shown digits and given
-// mark, in the standard colour, with no struck-out digit, and is redrawn
-// once. The cursor then stands on the first cell that is not a given.
-// Touches neither the journal nor the file names.
-void PoserGrilleLue(Partie& partie, const CasesLues& cases);
-
-// The givens of a read grid become the problem's, as a first save would fix
-// them: each cell given in donnees is fixed, every other cell open with what
-// it holds. Changed cells are redrawn; the cursor stands on the first cell
-// that is not a given. Touches neither the journal nor the file names.
-void FixerLesDonnees(Partie& partie, const Donnees& donnees);
-
-// Whether some cell is a given.
-bool DonneesFixees(const TabCases& tabCase);
-
 // The French message for a refused text.
 std::string MessageGrilleRefusee(const GrilleLue& lue);
 

@@ -59,37 +59,18 @@ void TForm1::MenuCollerClick() {
     return;
   }
   if (!QuestionAvantDeQuitter()) return;
-  // A problem being entered, as after "Nouveau", but each cell set once.
-  OublierLeProbleme();
-  PoserGrilleLue(partie_, lue.cases);
-  partie_.etat.ProblemeModifie = true;
+  if (std::all_of(lue.donnees->begin(), lue.donnees->end(), [](char c) { return c == '0'; })) {
+    // No given: a problem to type in, as after "Nouveau".
+    jeu_.PoserSaisie(lue.cases);
+  } else {
+    // Playable at once when the count takes it; its file is named at its first save.
+    QuestionsFenetre questions(*services_.dialogues, {}, messGarderLaGrille);
+    jeu_.PoserProbleme(lue.cases, questions);
+  }
+  hasard_.reset();
   // The game on screen is the pasted one: no copy of the last may outlive it.
   OublierSecours();
-  // An empty grid is a problem to type in: nothing to count or fix yet.
-  const ValeursGrille donnees = ValeursDesDonnees(*lue.donnees);
-  if (std::all_of(donnees.begin(), donnees.end(), [](std::uint8_t v) { return v == 0; })) return;
-  // "Corriger la saisie" leaves every cell open, as in a problem typed in.
-  if (!ControlerSolutions(donnees, messGarderLaGrille)) return;
-  // Playable at once: only the file's name is left to the first save.
-  FixerLesDonnees(partie_, *lue.donnees);
-  ActiverMenusProbleme(true);
-}
-
-std::optional<int> TForm1::EnregistrerProblemeJouable() {
-  EtatProgramme& e = partie_.etat;
-  const std::string cheminAvant = partie_.reglages.CheminProblemes;
-  if (!DemanderNomFichier(NomPropose())) return std::nullopt;
-  // The grid is written as it stands: givens, values and candidates.
-  if (!EnregistrerFichier(e.MemoireMemo)) {
-    e.NomFichierDeBase.clear();
-    e.NomFichierATraiter.clear();
-    e.NomProbleme.clear();
-    partie_.reglages.CheminProblemes = cheminAvant;
-    setWindowTitle(QStringLiteral("Quadrillo"));
-    return std::nullopt;
-  }
-  AfficherNbInstantanes();
-  return 0;
+  AfficherJeu();
 }
 
 }  // namespace quadrillo

@@ -94,7 +94,7 @@ TEST(GrilleTexte, CeQueLaCopieEcritSeRelitALIdentique) {
     }
     // Laid into another game, the grid copies back as the same text.
     test::PartieDeTest u;
-    PoserGrilleLue(u.partie, lue.cases);
+    PoserGrille(u.partie, lue.cases);
     EXPECT_EQ(TexteDeLaGrille(u.partie.tabCase), TexteDeLaGrille(t.partie.tabCase));
   }
   // The line alone: the givens, as givens of a problem to play.
@@ -374,39 +374,14 @@ TEST(GrilleTexte, UneGrilleAuMilieuDUnTexte) {
   }
 }
 
-TEST(GrilleTexte, PoserUneGrilleRemplaceChaqueCaseUneFois) {
-  test::PartieDeTest t;
-  t.Charger("E3..7....");
-  t.partie.Case(1).SetCouleurs("1");  // highlighted
-  t.partie.Case(9).SetIgnorer("45");
-  t.partie.etat.CaseActive = 40;
-  for (auto* image : t.images) image->remplissages.clear();
-
-  CasesLues cases{};
-  cases[0] = {"5", "", true};
-  cases[1] = {"3", "", false};
-  cases[2] = {"12", "", false};
-  PoserGrilleLue(t.partie, cases);
-
-  EXPECT_EQ(t.partie.Case(0).GetAfficher(), "5");
-  EXPECT_TRUE(t.partie.Case(0).GetFixe());
-  EXPECT_EQ(t.partie.Case(1).GetCouleurs(), "0");
-  EXPECT_EQ(t.partie.Case(2).GetAfficher(), "12");
-  EXPECT_EQ(t.partie.Case(4).GetAfficher(), "");
-  EXPECT_EQ(t.partie.Case(9).GetIgnorer(), "");
-  for (int n = 0; n < 81; ++n) EXPECT_FALSE(t.images[static_cast<std::size_t>(n)]->remplissages.empty()) << n;
-  // The cursor leaves cell 40 for the first cell that is not a given.
-  EXPECT_EQ(t.partie.etat.CaseActive, 1);
-}
-
 }  // namespace
 }  // namespace quadrillo
 
 namespace quadrillo {
 namespace {
 
-// Read, laid and fixed: the cells of one digit, or the marked ones alone.
-TEST(GrilleTexte, LesDonneesLuesDeviennentCellesDuProbleme) {
+// The givens of a read grid: the cells of one digit, or the marked ones alone.
+TEST(GrilleTexte, LesDonneesLues) {
   std::string candidats;
   for (int l = 0; l < 9; ++l) candidats += l == 0 ? "5 3 12 | . . . | . . .\n" : ". . . | . . . | . . .\n";
   std::string marquee = candidats;
@@ -415,24 +390,14 @@ TEST(GrilleTexte, LesDonneesLuesDeviennentCellesDuProbleme) {
     std::string texte;
     bool marquees;
     std::string donnees;
-  } cas[] = {{candidats, false, "53"}, {marquee, true, "50"}};
+  } cas[] = {{candidats, false, "530"}, {marquee, true, "500"}};
   for (const auto& c : cas) {
     const GrilleLue lue = LireGrilleTexte(c.texte);
     ASSERT_TRUE(lue.donnees) << c.texte;
     EXPECT_EQ(lue.marquees, c.marquees);
-    EXPECT_EQ(Texte(*lue.donnees).substr(0, 3), c.donnees + "0");
-    test::PartieDeTest t;
-    t.partie.Case(5).SetFixe(true);  // a given of the last game
-    PoserGrilleLue(t.partie, lue.cases);
-    FixerLesDonnees(t.partie, *lue.donnees);
-    EXPECT_TRUE(t.partie.Case(0).GetFixe());
-    EXPECT_EQ(t.partie.Case(1).GetFixe(), !c.marquees);
-    EXPECT_EQ(t.partie.Case(1).GetAfficher(), "3");
-    EXPECT_FALSE(t.partie.Case(2).GetFixe());
-    EXPECT_EQ(t.partie.Case(2).GetAfficher(), "12");
-    EXPECT_FALSE(t.partie.Case(5).GetFixe());
-    EXPECT_EQ(t.partie.etat.CaseActive, c.marquees ? 1 : 2);
-    EXPECT_TRUE(DonneesFixees(t.partie.tabCase));
+    EXPECT_EQ(Texte(*lue.donnees).substr(0, 4), c.donnees + "0");
+    EXPECT_EQ(lue.cases[1], (ContenuCase{"3", "", false}));
+    EXPECT_EQ(lue.cases[2], (ContenuCase{"12", "", false}));
   }
 }
 

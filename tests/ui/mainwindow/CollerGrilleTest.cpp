@@ -41,12 +41,12 @@ TEST(CollerGrille, UneGrilleEncadreePuisUneGrilleDeCandidats) {
   EXPECT_EQ(p.Case(0).GetAfficher(), "5");
   EXPECT_EQ(p.Case(2).GetAfficher(), "");
   EXPECT_EQ(p.Case(80).GetAfficher(), "9");
-  // Its one solution checked, the problem is playable at once.
+  // One solution: playable at once, its givens fixed.
   EXPECT_TRUE(p.Case(0).GetFixe());
   EXPECT_FALSE(p.Case(2).GetFixe());
-  EXPECT_TRUE(f.form->MenuJeu->menuAction()->isEnabled());
+  EXPECT_TRUE(f.form->LeJeu().Jouable());
 
-  // Not saved yet: the save question comes first. Then
+  // The grid pasted has no file yet: the save question comes first. Then
   // the same problem as a candidate grid that marks its givens, after a
   // byte-order mark.
   f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
