@@ -193,8 +193,9 @@ TEST(CollerGrille, UneGrilleDeCandidatsDevientUnProblemeJouable) {
   QTest::keyClick(f.form.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(p.Case(2).GetAfficher(), "124");
 
-  // The first save asks only the name and writes the grid as it stands; a
-  // write that fails leaves the problem without a file, still playable.
+  // The first save asks only the name: the problem file holds the givens,
+  // snapshot 1 the candidates. A write that fails leaves the problem
+  // without a file, still playable.
   const auto fichier = f.documents() / "forum.sdq";
   f.dialogues.AttendreEnregistrement(DeChemin(fichier)).AttendreMessage({});
   QTest::keyClick(f.form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -206,13 +207,16 @@ TEST(CollerGrille, UneGrilleDeCandidatsDevientUnProblemeJouable) {
   disque.refuser = false;
   f.dialogues.AttendreEnregistrement(DeChemin(fichier));
   QTest::keyClick(f.form.get(), Qt::Key_S, Qt::ControlModifier);
-  std::ifstream lu(fichier, std::ios::binary);
-  std::string l1, l2, l3;
-  std::getline(lu, l1);
-  std::getline(lu, l2);
-  std::getline(lu, l3);
-  EXPECT_EQ(l1, "5i\r");
-  EXPECT_EQ(l3, "124\r");
+  const auto troisLignes = [](const std::filesystem::path& chemin) {
+    std::ifstream lu(chemin, std::ios::binary);
+    std::string l1, l2, l3;
+    std::getline(lu, l1);
+    std::getline(lu, l2);
+    std::getline(lu, l3);
+    return l1 + l2 + l3;
+  };
+  EXPECT_EQ(troisLignes(fichier), "5i\r3i\r\r");
+  EXPECT_EQ(troisLignes(f.documents() / "forum_1.sdqi"), "5i\r3i\r124\r");
   EXPECT_FALSE(p.etat.ProblemeModifie);
   EXPECT_EQ(f.form->windowTitle(), "Sudoku : forum");
 }
