@@ -89,6 +89,23 @@ void BM_PreferencesRienDeChange(benchmark::State& state) {
 }
 BENCHMARK(BM_PreferencesRienDeChange)->Apply(TaillesDeMagasin);
 
+// One value written alone, as a store's user may: the store's own cost
+// beside the floor below.
+void BM_UneValeurEcrite(benchmark::State& state) {
+  Dossier d;
+  const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
+  MagasinIni m(fichier);
+  Charges(m);
+  int dim = 52;
+  for (auto _ : state) {
+    dim = dim == 52 ? 53 : 52;
+    m.EcrireEntier(CleQuadrillo, "DimCase", dim);
+    benchmark::DoNotOptimize(m.Valider());
+  }
+  state.SetComplexityN(120 + state.range(0));
+}
+BENCHMARK(BM_UneValeurEcrite)->Apply(TaillesDeMagasin);
+
 // The floor of the write: the same bytes as the store holds after a write of
 // BM_PreferencesUneValeurChangee, written as any safe write must (a temporary
 // file, flushed to the disk, renamed over the store), with none of the

@@ -64,6 +64,7 @@ void MagasinIni::Relire() {
 
 void MagasinIni::LireTexte(const std::string& texte) {
   lignes_.clear();
+  texteAJour_ = false;
   // CR LF, LF or CR alone end a line alike: the file may come from any
   // editor, and our own values never hold a bare CR or LF. Each line keeps
   // its own end, so that a line not written stays byte for byte.
@@ -143,7 +144,12 @@ bool MagasinIni::Fusionner() {
       change = true;
     } else if (ie->second.valeur != c.valeur) {
       std::string& l = lignes_[ie->second.ligne];
-      l = c.nom + '=' + Format(c.valeur) + std::string(FinDe(l));
+      std::string nouvelle = c.nom + '=' + Format(c.valeur) + std::string(FinDe(l));
+      if (nouvelle.size() == l.size())
+        retouches_.push_back(ie->second.ligne);
+      else
+        texteAJour_ = false;
+      l = std::move(nouvelle);
       ie->second.valeur = c.valeur;
       change = true;
     }
@@ -158,6 +164,7 @@ bool MagasinIni::Inserer(const std::vector<std::vector<const Changement*>>& ajou
   for (size_t k = 0; k < ajouts.size(); ++k)
     if (!ajouts[k].empty()) points.emplace_back(sections_[k].fin, k);
   if (points.empty()) return false;
+  texteAJour_ = false;
   std::sort(points.begin(), points.end());
   // A line at or after a point moves down by what every point up to it put in.
   std::vector<size_t> positions, cumul;
@@ -195,6 +202,7 @@ bool MagasinIni::Inserer(const std::vector<std::vector<const Changement*>>& ajou
 }
 
 void MagasinIni::AjouterSection(const std::string& nom, const std::vector<const Changement*>& valeurs) {
+  texteAJour_ = false;
   if (!lignes_.empty() && !Rogner(lignes_.back()).empty()) lignes_.emplace_back();
   lignes_.push_back('[' + nom + ']');
   const auto [it, neuve] = indexSections_.try_emplace(Replier(nom), sections_.size());
@@ -209,16 +217,26 @@ void MagasinIni::AjouterSection(const std::string& nom, const std::vector<const 
   s.fin = lignes_.size();
 }
 
-std::string MagasinIni::Texte() const {
-  size_t taille = 0;
-  for (const auto& l : lignes_) taille += l.size() + 1;
-  std::string t;
-  t.reserve(taille);
-  for (const auto& l : lignes_) {
-    t += l;
-    if (FinDe(l).empty()) t += '\n';  // a new line, or the last one
+const std::string& MagasinIni::Texte() {
+  // Lines rewritten at their own length are put into the text written last
+  // where they stand: a big store's text is not built again for a value.
+  if (texteAJour_) {
+    for (const size_t l : retouches_) texte_.replace(debuts_[l], lignes_[l].size(), lignes_[l]);
+    retouches_.clear();
+    return texte_;
   }
-  return t;
+  texte_.clear();
+  debuts_.clear();
+  debuts_.reserve(lignes_.size());
+  for (const auto& l : lignes_) {
+    debuts_.push_back(texte_.size());
+    texte_ += l;
+    const char fin = l.empty() ? '\0' : l.back();
+    if (fin != '\n' && fin != '\r') texte_ += '\n';  // a new line, or the last one
+  }
+  retouches_.clear();
+  texteAJour_ = true;
+  return texte_;
 }
 
 const MagasinIni::Section* MagasinIni::TrouverSection(const std::string& cle) const {

@@ -75,7 +75,7 @@ class MagasinIni : public MagasinReglages {
   bool Fusionner();
   bool Inserer(const std::vector<std::vector<const Changement*>>& ajouts);
   void AjouterSection(const std::string& nom, const std::vector<const Changement*>& valeurs);
-  std::string Texte() const;
+  const std::string& Texte();
   const Section* TrouverSection(const std::string& cle) const;
   bool SectionConnue(const std::string& cle) const;
   const Valeur* Trouver(const std::string& cle, const std::string& nom);
@@ -86,7 +86,11 @@ class MagasinIni : public MagasinReglages {
   std::filesystem::path fichier_;
   std::chrono::milliseconds attente_;
   VerrouFichier verrou_;
-  std::vector<std::string> lignes_;  // the file as read, without line ends
+  std::vector<std::string> lignes_;  // the file as read, each line with its own end
+  std::string texte_;                // the text written last, while texteAJour_
+  std::vector<size_t> debuts_;       // where each line starts in it
+  std::vector<size_t> retouches_;    // lines rewritten since, at their own length
+  bool texteAJour_ = false;
   std::vector<Section> sections_;
   std::unordered_map<std::string, size_t> indexSections_;  // by folded name
   std::vector<Changement> changements_;                    // in the order first written

@@ -340,6 +340,7 @@ TEST(MagasinIni, DesEcrituresSuccessivesGardentChaqueValeurASaPlace) {
                "[A]\n"
                "a1=dword:00000001\n");
   std::map<std::pair<std::string, std::string>, std::uint32_t> attendu{{{"A", "a0"}, 0}, {{"A", "a1"}, 1}};
+  std::string chaine;
   MagasinIni m(fichier);
   std::mt19937 hasard(7);
   const std::vector<std::string> cles{"A", "B", "C", "D"};
@@ -352,15 +353,20 @@ TEST(MagasinIni, DesEcrituresSuccessivesGardentChaqueValeurASaPlace) {
       ASSERT_TRUE(m.CreerCle(cle));
       ASSERT_TRUE(m.EcrireEntier(cle, nom, static_cast<std::int32_t>(valeur)));
       attendu[{cle, nom}] = valeur;
+      // A string that changes its line's length now and then.
+      const std::string texte(hasard() % 3, 'z');
+      ASSERT_TRUE(m.EcrireChaine("A", "texte", texte));
+      chaine = texte;
     }
     ASSERT_TRUE(m.Valider()) << tour;
     MagasinIni relu(fichier);
+    ASSERT_EQ(relu.LireChaine("A", "texte"), chaine) << tour;
     for (const auto& [ou, valeur] : attendu) {
       ASSERT_EQ(relu.LireEntier(ou.first, ou.second), static_cast<std::int32_t>(valeur)) << tour << ' ' << ou.second;
       ASSERT_EQ(m.LireEntier(ou.first, ou.second), static_cast<std::int32_t>(valeur)) << tour << ' ' << ou.second;
     }
     const std::string texte = LireOctets(fichier);
-    ASSERT_EQ(static_cast<size_t>(std::count(texte.begin(), texte.end(), '=')), attendu.size() + 1) << tour << texte;  // and bx
+    ASSERT_EQ(static_cast<size_t>(std::count(texte.begin(), texte.end(), '=')), attendu.size() + 2) << tour << texte;  // and bx, texte
   }
   EXPECT_EQ(LireOctets(fichier).substr(0, 5), "[A]\r\n");
 }
