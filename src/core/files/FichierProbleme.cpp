@@ -35,27 +35,7 @@ std::optional<fs::path> CheminATraiter(const Partie& partie, ResultatFichier& ec
   return std::nullopt;
 }
 
-void CacherCurseur(Partie& partie) { partie.CaseActive().Set_Cursor(false); }
-
-void PlacerSurPremiereCaseNonFixe(Partie& partie) {
-  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
-  TCase& cellule = partie.CaseActive();
-  cellule.Set_Coordonnees(0, 0);
-  cellule.Set_Cursor(true);
-}
-
 }  // namespace
-
-int PremiereCaseNonFixe(const TabCases& tabCase) {
-  int n = 0;
-  while (n < 80 && tabCase[static_cast<size_t>(n)]->GetFixe()) ++n;
-  return n;
-}
-
-void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie) {
-  CacherCurseur(partie);
-  PlacerSurPremiereCaseNonFixe(partie);
-}
 
 void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin) {
   AjouterFichierRecent(partie.reglages, magasin, partie.etat.NomFichierATraiter);
@@ -72,16 +52,9 @@ ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
 
   const bool probleme = ExtensionDe(*chemin) == ExtProbleme;
   const auto lignes = DecouperLignes(octets);
-  // Before the cells change: the bar is erased where it was drawn.
-  CacherCurseur(partie);
-  for (size_t n = 0; n < partie.tabCase.size(); ++n) {
-    const ContenuCase contenu = n < lignes.size() ? LireLigneCase(lignes[n]) : ContenuCase{};
-    TCase& cellule = *partie.tabCase[n];
-    cellule.SetIgnorer(contenu.ignorer);
-    cellule.SetFixe(contenu.fixe);
-    cellule.SetAfficher(contenu.afficher);
-    cellule.fonctionAfficher();
-  }
+  CasesGrille cases;
+  for (size_t n = 0; n < cases.size() && n < lignes.size(); ++n) cases[n] = LireLigneCase(lignes[n]);
+  PoserGrille(partie, cases);
   EtatProgramme& etat = partie.etat;
   if (probleme) {
     etat.MemoireMemo.clear();
@@ -94,7 +67,6 @@ ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
   partie.reglages.CheminProblemes = DossierDe(*chemin);
   resultat.titre = PrefixeTitre + etat.NomProbleme;
   resultat.activerMenus = true;
-  PlacerSurPremiereCaseNonFixe(partie);
   const fs::path dossier = chemin->parent_path().empty() ? fs::path(".") : chemin->parent_path();
   resultat.nbInstantanes = CompterInstantanes(dossier, etat.NomProbleme);
   if (probleme) {

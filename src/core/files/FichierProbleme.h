@@ -12,6 +12,7 @@
 
 #include "program/Partie.h"
 #include "disk/FichierSur.h"
+#include "files/FormatGrille.h"
 #include "settings/MagasinReglages.h"
 
 namespace quadrillo {
@@ -65,14 +66,6 @@ struct ResultatInstantane : ResultatFichier {
 ResultatInstantane EnregistrerInstantane(Partie& partie, MagasinReglages& magasin,
                                          const std::filesystem::path& dossier,
                                          OperationsFichier& operations = OperationsStandard());
-
-// The first cell from 0 onwards that is not a given; 80 when all are givens
-// (the search stops there).
-int PremiereCaseNonFixe(const TabCases& tabCase);
-
-// Hides the cursor of the active cell, makes PremiereCaseNonFixe active and
-// shows its cursor at the cell's first position.
-void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie);
 
 // Records NomFichierATraiter as the most recent file, in the list as the
 // store holds it now, and writes the list and CheminProblemes to the store.

@@ -114,15 +114,9 @@ bool TForm1::ReprendreSecours(const fs::path& copie) {
     if (ec && !EcrireSecours(fichierSecours_, texte)) fs::remove(copie, ec);
   }
   ecrivainSecours_->Adopter(texte);
-  RestaurerSecours(partie_, *secours);
+  jeu_.Restaurer(*secours);
   ReprendreHasard(secours->hasard);
-  OublierLesModifications();
-  const EtatProgramme& e = partie_.etat;
-  setWindowTitle(e.NomProbleme.empty() ? QStringLiteral("Quadrillo")
-                                       : QString::fromStdString(PrefixeTitre + e.NomProbleme));
-  // A problem being entered or corrected has its game menus off until saved.
-  ActiverMenusProbleme(!e.NomFichierDeBase.empty() && !e.CorrectionDemandee);
-  AfficherNbInstantanes();
+  AfficherJeu();
   return true;
 }
 
