@@ -127,7 +127,9 @@ void TForm2::PremiereActivation() {
       CreerCasesInstantanes();
       break;
     case APropos:
-      setWindowTitle(QStringLiteral("A propos de Quadrillo"));
+      setWindowTitle(QStringLiteral("À propos de Quadrillo"));
+      // Nothing here can be cancelled: "Ok" (or Escape) closes the box.
+      btAnnul->hide();
       CreerImages();
       Timer1->setInterval(50);
       Timer1->start();

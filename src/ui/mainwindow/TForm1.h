@@ -271,11 +271,6 @@ class TForm1 : public QMainWindow {
   AssistantClavier assistant_;
   // First use: the wizard opens right after the first paint.
   bool ouvrirAssistant_ = false;
-  QString messageAccueil_;  // said just before the wizard opens by itself
-  // The key tables hold the player's keys; until then a key only tells, once,
-  // where to configure them.
-  bool clavierConfigure_ = false;
-  bool clavierAverti_ = false;
   bool secoursSignale_ = false;  // a recovery copy that could not be written was reported
   // --- end of keyboard wizard ---
 };

@@ -20,7 +20,6 @@ void TForm1::MenuConfigClavierClick() {
   if (assistant_.RienRecueilli()) return;
   AppliquerCCTouches(assistant_, partie_.reglages);
   CreerTabloTouches();
-  clavierConfigure_ = true;
   // A window fitted to this screen at start keeps the stored width in the store.
   Reglages aEcrire = partie_.reglages;
   if (taillesStockees_) CopierTailles(aEcrire, *taillesStockees_, std::nullopt);

@@ -169,7 +169,7 @@ TEST(TForm4, PremierDemarrageJouableDansLaMemeSession) {
     }
     EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Merci, c'est Terminé : vous pouvez fermer la fenêtre !");
       },
-      {"Le pavé n'est pas en numérique : appuyez sur Ver Num"});
+      {"Le pavé n'est pas en numérique : appuyez sur Verr Num"});
   f.Montrer();
   Partie& p = f.form->Modele();
 
@@ -285,11 +285,7 @@ TEST(TForm4, DesTouchesNonEnregistreesLeDisent) {
   std::filesystem::remove(f.store());
   std::filesystem::create_directory(f.store());
   f.magasin = std::make_unique<MagasinIni>(f.store());
-  // No key can be read from it: the start asks for them.
-  f.dialogues
-      .AttendreMessage(QStringLiteral("Le clavier n'est pas encore configuré : \nla Configuration du clavier va "
-                                      "s'ouvrir (vous la retrouverez dans le menu Aide > Configurer Clavier)"))
-      .AttendreDialogue(QDialog::Rejected);
+  // No key can be read from it: the standard keys play, nothing is asked at start.
   f.Creer();
   f.Montrer();
   Configurer(

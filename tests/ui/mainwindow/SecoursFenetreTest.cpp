@@ -25,7 +25,11 @@ void Taper(TForm1& w, Qt::Key cle) { QTest::keyClick(&w, cle); }
 // A process number that no program holds any more.
 qint64 ProcessusTermine() {
   QProcess p;
+#ifdef _WIN32
+  p.start(QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
   p.start(QStringLiteral("true"), {});
+#endif
   EXPECT_TRUE(p.waitForStarted());
   const qint64 numero = p.processId();
   EXPECT_TRUE(p.waitForFinished());
@@ -195,6 +199,9 @@ TEST(SecoursFenetre, LaPartieDUnProgrammeTueEstProposeeQuelleQueSoitSaPlace) {
 }
 
 TEST(SecoursFenetre, UnLienALaPlaceDeLaCopieNEstNiSuiviNiEcrit) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows that a player's account lacks";
+#endif
   fs::path dehors;
   std::string partie;
   FenetreSecours f;
