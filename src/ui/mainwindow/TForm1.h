@@ -107,9 +107,6 @@ class TForm1 : public QMainWindow {
   QProgressDialog* BoiteGeneration() const;
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
-  // The grid on screen was replaced as a whole: nothing of the game before
-  // can be undone or given back, and the "Edition" items say so at once.
-  void OublierLesModifications();
 
  private:
   // The save itself: nothing when it was refused, abandoned or failed (the

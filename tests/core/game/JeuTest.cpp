@@ -266,6 +266,26 @@ TEST(Jeu, UneOuvertureQuiEchoueGardeLesNoms) {
   EXPECT_EQ(b.Donnees(), 30);
 }
 
+TEST(Jeu, UnRenommageQuiEchoueGardeLAncienNom) {
+  Banc b;
+  EtatProgramme& e = b.t.partie.etat;
+  b.t.Charger(ProblemeExemple);
+  b.reponses.chemin = b.Chemin("pb.sdq");
+  ASSERT_TRUE(b.jeu.Enregistrer(b.reponses).Reussi());
+  const std::string cheminAvant = b.t.partie.reglages.CheminProblemes;
+  const std::string ailleurs = TexteDeChemin(b.dossier.chemin / "absent" / "neuf.sdq");
+  EXPECT_EQ(b.jeu.Renommer(ailleurs, true).fin, IssueJeu::Fin::Echec);
+  EXPECT_EQ(e.NomFichierDeBase, b.Chemin("pb.sdq"));
+  EXPECT_EQ(e.NomProbleme, "pb");
+  EXPECT_EQ(b.t.partie.reglages.CheminProblemes, cheminAvant);
+  EXPECT_TRUE(b.Existe("pb.sdq"));
+
+  ASSERT_TRUE(b.jeu.Renommer(b.Chemin("neuf.sdq"), true).Reussi());
+  EXPECT_EQ(e.NomProbleme, "neuf");
+  EXPECT_FALSE(b.Existe("pb.sdq"));
+  EXPECT_TRUE(b.Existe("neuf.sdq"));
+}
+
 TEST(Jeu, LaListeDesInstantanesDitCeQueChacunContient) {
   Banc b;
   b.t.Charger(ProblemeExemple);
