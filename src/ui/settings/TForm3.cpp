@@ -222,20 +222,21 @@ void TForm3::DessinerGrand(const JeuGrandChiffre& j) {
 }
 
 void TForm3::btParDfltClick() {
-  chkVerifSequentiel->setChecked(DfltVerifSequentiels);
-  chkAfficherLettresChiffres->setChecked(DfltAfficherlettresChiffres);
+  // Every default from the settings' table: the controls show a fresh Reglages.
   const Reglages defauts;
+  chkVerifSequentiel->setChecked(defauts.VerifSequentiels);
+  chkAfficherLettresChiffres->setChecked(defauts.AfficherlettresChiffres);
   for (LigneCouleur& l : Couleurs) MontrerCouleur(l, defauts.*l.reglage);
-  txtFontGd->setText(QString::fromLatin1(DfltPoliceGrandCaracteres));
-  txtFontPt->setText(QString::fromLatin1(DfltPolicePetitCaracteres));
-  txtSizeFontGd->setText(QString::number(DfltTailPoliceGrand));
-  txtSizeFontPt->setText(QString::number(DfltTailPolicePetit));
-  chkFontGd->setChecked(DfltBoldGrand);
-  chkFontPt->setChecked(DfltBoldPetit);
-  ChangementGrand(DfltPoliceGrandCaracteres, DfltTailPoliceGrand, DfltBoldGrand);
-  ChangementPetit(DfltPolicePetitCaracteres, DfltTailPolicePetit, DfltBoldPetit);
+  txtFontGd->setText(QString::fromStdString(defauts.PoliceGrandCaracteres));
+  txtFontPt->setText(QString::fromStdString(defauts.PolicePetitCaracteres));
+  txtSizeFontGd->setText(QString::number(defauts.TailPoliceGrand));
+  txtSizeFontPt->setText(QString::number(defauts.TailPolicePetit));
+  chkFontGd->setChecked(defauts.BoldGrand);
+  chkFontPt->setChecked(defauts.BoldPetit);
+  ChangementGrand(defauts.PoliceGrandCaracteres, defauts.TailPoliceGrand, defauts.BoldGrand);
+  ChangementPetit(defauts.PolicePetitCaracteres, defauts.TailPolicePetit, defauts.BoldPetit);
   for (const ChampImpression& c : Impression) c.Edit->setText(QString::number(defauts.*c.reglage));
-  EditNomPolice->setText(QString::fromLatin1(DftPrtPolice));
+  EditNomPolice->setText(QString::fromStdString(defauts.PrtPolice));
 }
 
 void TForm3::btOkClick() {

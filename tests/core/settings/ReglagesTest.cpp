@@ -5,6 +5,7 @@
 
 #include "settings/FichiersRecents.h"
 #include "settings/MagasinIni.h"
+#include "settings/MetriquesChiffres.h"
 #include "settings/StockageReglages.h"
 #include "support/DossierTemporaire.h"
 #include "support/FichiersDeTest.h"
@@ -72,14 +73,42 @@ TEST(ChargerRegistre, MauvaisTypeGardeLeDefaut) {
   m.EcrireEntier(CleTouches, "Touche1", 70000);
   m.EcrireEntier(CleTouches, "Touche2", -1);
   m.EcrireEntier(CleTouches, "Touche3", 99);
+  // A colour is 0x00BBGGRR: a bit above blue is damage.
+  m.EcrireEntier(CleQuadrillo, "CouleurGrand", -1);
+  m.EcrireEntier(CleQuadrillo, "CouleurPetit", 0x1000000);
+  m.EcrireEntier(CleQuadrillo, "CouleurFixe", 0xFFFFFF);
   Reglages r;
   ChargerRegistre(r, m);
+  EXPECT_EQ(r.CouleurGrand, DfltCouleurGrand);
+  EXPECT_EQ(r.CouleurPetit, DfltCouleurPetit);
+  EXPECT_EQ(r.CouleurFixe, 0xFFFFFFu);
   EXPECT_EQ(r.DimCase, 52);
   EXPECT_EQ(r.PoliceGrandCaracteres, "Arial");
   EXPECT_FALSE(r.BoldGrand);
   EXPECT_EQ(r.touche1, 49);
   EXPECT_EQ(r.touche2, 50);
   EXPECT_EQ(r.touche3, 99);
+}
+
+// The table gives each setting its default once: a fresh Reglages, one put
+// back to its defaults and the store of a first use all agree, and the reset
+// keeps the last folder and the recent files.
+TEST(Reglages, DefautsDUneSeuleSource) {
+  Reglages r;
+  r.CouleurTuple3 = 1;
+  r.PosXChiffre[4] = 9;
+  r.touchepad[3] = 7;
+  r.PrtPolice = "Courier";
+  r.CheminProblemes = "/p";
+  r.MRU[2] = "/p/a.sdq";
+  r.RemettreDefauts();
+  EXPECT_EQ(r.CouleurTuple3, DfltCouleurTuple3);
+  EXPECT_EQ(r.PosXChiffre, DfltPosXChiffre);
+  EXPECT_EQ(r.touchepad, dfttouchepad);
+  EXPECT_EQ(r.PrtPolice, DftPrtPolice);
+  EXPECT_EQ(r.CheminProblemes, "/p");
+  EXPECT_EQ(r.MRU[2], "/p/a.sdq");
+  EXPECT_EQ(std::size(ChampsTailles), 28u);
 }
 
 TEST(MiseAJourRegistre, AllerRetourDesReglagesModifies) {
