@@ -177,7 +177,9 @@ std::vector<int> JournalDefaire::MenuAnnulToutCaseClick(Partie& partie) {
     slot = Precedent(slot);
   }
   nbADefaire_ = (slot + 1) % MaxDefaire;
-  NoterGrille(partie);
+  // Nothing undone: the grid moved on by other means since the last undo,
+  // and what "Rétablir" held stays out of date.
+  if (!premiere) NoterGrille(partie);
   return touchees;
 }
 

@@ -266,7 +266,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 bool TForm1::FormCloseQuery() {
   if (!partie_.etat.ProblemeModifie) return true;
-  if (InstantanesAuMaximum()) return ContinuerSansEnregistrer(QStringLiteral("Quitter sans l'enregistrer ?"));
+  if (jeu_.InstantanesAuMaximum()) return ContinuerSansEnregistrer(QStringLiteral("Quitter sans l'enregistrer ?"));
   const int r = services_.dialogues->Question(QStringLiteral("Fermeture du problème"),
                                               QStringLiteral("Voulez-vous sauvegarder ?"),
                                               {QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Annuler")});

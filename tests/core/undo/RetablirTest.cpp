@@ -202,6 +202,22 @@ INSTANTIATE_TEST_SUITE_P(
                     p.defaire.MenuRetablirClick(p.partie);
                   },
                   false},
+        // Back to the very grid the undo left, by two new edits: gone all the same.
+        CasPerime{"EditionPuisSonInverse",
+                  [](PartieAvecDefaire& p) {
+                    p.Case(9).AddChar('3');
+                    p.Case(9).DelChar('3');
+                  },
+                  false},
+        // Undoing the edits of a cell that has none undoes nothing and
+        // gives back nothing the grid has moved away from.
+        CasPerime{"PuisToutSurUneCaseSansEdition",
+                  [](PartieAvecDefaire& p) {
+                    p.Case(2).SetIgnorer("4");
+                    p.partie.etat.CaseActive = 50;
+                    p.defaire.MenuAnnulToutCaseClick(p.partie);
+                  },
+                  false},
         CasPerime{"Surbrillance", [](PartieAvecDefaire& p) { p.Case(2).mettreEnSurbrillance('4'); }, true},
         CasPerime{"Curseur", [](PartieAvecDefaire& p) { p.partie.etat.CaseActive = 50; }, true}),
     [](const testing::TestParamInfo<CasPerime>& info) { return std::string(info.param.nom); });

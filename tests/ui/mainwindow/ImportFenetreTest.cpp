@@ -116,8 +116,8 @@ TEST(ImportFenetre, LesPagesDesTroisSites) {
   }
 }
 
-// A cancelled name leaves the imported givens on screen, guarded by the
-// question, and a problem without a file: its save asks a name again and
+// A cancelled name leaves the imported problem on screen, playable and
+// guarded by the question, without a file: its save asks a name again and
 // never writes a snapshot of the problem open before.
 TEST(ImportFenetre, NavigateurSpecialPuisNomAnnule) {
   FenetreImport f;
@@ -134,7 +134,7 @@ TEST(ImportFenetre, NavigateurSpecialPuisNomAnnule) {
   EXPECT_EQ(f.Donnees(), essai::grilleA);
   EXPECT_TRUE(f.E().ProblemeModifie);
   EXPECT_EQ(f.E().NomFichierDeBase, "");
-  EXPECT_FALSE(f.MenusActifs());
+  EXPECT_TRUE(f.MenusActifs());
   EXPECT_EQ(f.Lire("ancien.sdq"), kProbleme);
 
   f.dialogues.AttendreQuestion(kFermeture, kAnnuler);

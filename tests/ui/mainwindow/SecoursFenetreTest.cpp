@@ -217,5 +217,25 @@ TEST(SecoursFenetre, UnLienALaPlaceDeLaCopieNEstNiSuiviNiEcrit) {
   EXPECT_EQ(LireOctets(dehors), partie);
 }
 
+// A copy the disk refuses is said once a run, not at every tick.
+TEST(SecoursFenetre, UneCopieImpossibleEstDiteUneFois) {
+  DisquePlein disque;
+  FenetreSecours f;
+  f.operations = &disque;
+  f.Creer();
+  f.Montrer();
+  Taper(*f.form, Qt::Key_5);
+  f.Ecrire();
+  EXPECT_FALSE(fs::exists(f.Copie()));
+  f.dialogues.AttendreMessage(
+      QStringLiteral("La copie de secours de la partie n'a pas pu être écrite (Le disque est plein) : en cas "
+                     "d'arrêt brutal du programme, les modifications non enregistrées seraient perdues."));
+  f.Ecrire();
+  Taper(*f.form, Qt::Key_Tab);
+  Taper(*f.form, Qt::Key_7);
+  f.Ecrire();  // no second message: one would fail the test
+  f.Ecrire();
+}
+
 }  // namespace
 }  // namespace quadrillo::test

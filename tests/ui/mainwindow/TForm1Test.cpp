@@ -197,7 +197,7 @@ TEST(TForm1Grille, UnSeulDessinAuDemarrage) {
   f.form->centralWidget()->installEventFilter(&fond);
   f.Image(40)->installEventFilter(&cellule);
   f.Montrer();
-  QTest::qWait(50);
+  Apaiser();
   EXPECT_EQ(fond.n, 1);
   EXPECT_EQ(cellule.n, 1);
 }

@@ -16,6 +16,16 @@
 
 namespace quadrillo::test {
 
+// Delivers what is already on its way (queued calls, repaints, window
+// events), so that a test can tell what did not happen without waiting on
+// the clock.
+inline void Apaiser() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
 struct FenetreDeTest {
   // premierUsage: no store yet, so the first-use message is expected;
   // otherwise a store already made.
