@@ -51,17 +51,19 @@ enum class BorneReglage {
 // clang-format off
 #define QUADRILLO_REGLAGES_PRINCIPAUX(R, L, T, TL, G, GL) \
   G(std::string, CheminProblemes, "CheminDefaut") \
-  /* Colours. */ \
+  /* Colours. The n-tuple colours contrast at least 3:1 with the white cell. */ \
   R(TCouleur, CouleurGrand, DfltCouleurGrand, 32768, "CouleurGrand", BorneReglage::Couleur) \
   R(TCouleur, CouleurPetit, DfltCouleurPetit, 16711680, "CouleurPetit", BorneReglage::Couleur) \
   R(TCouleur, CouleurFixe, DfltCouleurFixe, 0, "CouleurFixe", BorneReglage::Couleur) \
   R(TCouleur, CouleurSurbrillance, DfltCouleurSurbrillance, 255, "CouleurSurbrillance", BorneReglage::Couleur) \
-  R(TCouleur, CouleurTuple1, DfltCouleurTuple1, 65280, "CouleurTuple1", BorneReglage::Couleur) \
+  R(TCouleur, CouleurTuple1, DfltCouleurTuple1, 33280, "CouleurTuple1", BorneReglage::Couleur) \
   R(TCouleur, CouleurNonTuple, DfltCouleurNonTuple, 8487297, "CouleurNonTuple", BorneReglage::Couleur) \
-  R(TCouleur, CouleurTuple2, DfltCouleurTuple2, 42495, "CouleurTuple2", BorneReglage::Couleur) \
-  R(TCouleur, CouleurTuple3, DfltCouleurTuple3, 16776960, "CouleurTuple3", BorneReglage::Couleur) \
+  R(TCouleur, CouleurTuple2, DfltCouleurTuple2, 26316, "CouleurTuple2", BorneReglage::Couleur) \
+  R(TCouleur, CouleurTuple3, DfltCouleurTuple3, 8421376, "CouleurTuple3", BorneReglage::Couleur) \
   R(TCouleur, CouleurTuple4, DfltCouleurTuple4, 16711935, "CouleurTuple4", BorneReglage::Couleur) \
   R(TCouleur, CouleurHorsJeu, DfltCouleurHorsJeu, 0, "CouleurHorsJeu", BorneReglage::Couleur) \
+  /* A struck-out digit, drawn faint in its slot: a light grey. */ \
+  R(TCouleur, CouleurBarre, DfltCouleurBarre, 12632256, "CouleurBarre", BorneReglage::Couleur) \
   /* Window and grid sizes. */ \
   T(int, DimCase, DftDimCase, 52, "DimCase", GroupeTaille::Grille, BorneTaille::Grille) \
   T(int, TailleHorizontaleForm, DftTailleHorizontaleForm, 551, "TailleHorizontaleForm", GroupeTaille::Grille, \

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "board/ImageQt.h"
@@ -85,8 +86,9 @@ void Echantillon::paintEvent(QPaintEvent* event) {
   }
 }
 
-void Echantillon::mouseDoubleClickEvent(QMouseEvent*) {
-  if (SurDemande) SurDemande();
+void Echantillon::mouseReleaseEvent(QMouseEvent* event) {
+  // A click is a press and a release on the swatch with the left button.
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && SurDemande) SurDemande();
 }
 
 void Echantillon::keyPressEvent(QKeyEvent* event) {
@@ -151,7 +153,8 @@ void TForm3::FormActivate() {
 }
 
 void TForm3::ClrDblClick(int ligne) {
-  const auto c = dialogues_.ChoisirCouleur(derniereCouleur_);
+  // The chooser opens on the row's colour: a change starts from what is there.
+  const auto c = dialogues_.ChoisirCouleur(ImageQt::VersQColor(Couleurs[static_cast<std::size_t>(ligne)].Swatch->Couleur()));
   if (!c) return;
   derniereCouleur_ = *c;
   MontrerCouleur(Couleurs[ligne], VersStockee(CouleurSaisie(c->red(), c->green(), c->blue())));
