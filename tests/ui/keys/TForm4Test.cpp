@@ -285,7 +285,7 @@ TEST(TForm4, DesTouchesNonEnregistreesLeDisent) {
   std::filesystem::remove(f.store());
   std::filesystem::create_directory(f.store());
   f.magasin = std::make_unique<MagasinIni>(f.store());
-  // No key can be read from it: the standard keys play, and the start says nothing.
+  // No key can be read from it: the standard keys play, nothing is asked at start.
   f.Creer();
   f.Montrer();
   Configurer(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 
 #ifndef _WIN32
@@ -256,7 +257,13 @@ TEST(ImportFenetre, EchecsSansRienChanger) {
     f.Taper(10, "4");
     f.dialogues.AttendreQuestion(kModifie, kNon);
     c.preparer(f);
-    for (QString m : c.messages) f.dialogues.AttendreMessage(m.replace("@docs", DeChemin(f.documents())));
+    for (QString m : c.messages) {
+      m.replace("@docs", DeChemin(f.documents()));
+#ifdef _WIN32
+      m = QDir::toNativeSeparators(m);  // the paths as the player sees them there
+#endif
+      f.dialogues.AttendreMessage(m);
+    }
     const std::string avant = TexteGrille(f.P().tabCase);
     f.form->MenuTelecharger->trigger();
     EXPECT_EQ(TexteGrille(f.P().tabCase), avant);
