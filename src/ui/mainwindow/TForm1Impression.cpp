@@ -22,7 +22,7 @@ GrilleImprimee GrilleDe(Partie& partie) {
   if (!partie.CasesCreees()) return g;
   for (int n = 0; n < 81; ++n) {
     const TCase& c = partie.Case(n);
-    g.cases[static_cast<size_t>(n)] = {c.GetAfficher(), c.GetFixe()};
+    g.cases[static_cast<size_t>(n)] = {c.GetAfficher(), c.GetFixe(), c.GetIgnorer()};
   }
   return g;
 }

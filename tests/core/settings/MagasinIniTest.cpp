@@ -47,7 +47,7 @@ TEST(MagasinIni, PremierUsageEcritToutDansUnFichierNeuf) {
   Reglages r;
   ASSERT_TRUE(CreerRegistre(r, m));
   auto valeurs = ValeursDuFichier(fichier);
-  ASSERT_EQ(valeurs[CleQuadrillo].size(), 83u);
+  ASSERT_EQ(valeurs[CleQuadrillo].size(), 84u);
   EXPECT_EQ(valeurs[CleQuadrillo].front(), "CheminDefaut");
   EXPECT_EQ(valeurs[CleQuadrillo].back(), "PrtTop_Nom_Pb");
   EXPECT_EQ(valeurs[CleTouches].size(), 37u);

@@ -299,7 +299,7 @@ TEST(DefaireGroupe, RemetChaqueCaseEntiere) {
   EXPECT_TRUE(p.Case(0).GetFixe());
   // The candidates are drawn again as they were, each in its colour.
   const Reglages& r = p.partie.reglages;
-  ASSERT_EQ(p.images[5]->textes.size(), 3u);
+  ASSERT_EQ(p.images[5]->textes.size(), 4u);  // the struck-out 4 last
   EXPECT_EQ(p.images[5]->textes[0].couleur, r.CouleurPetit);
   EXPECT_EQ(p.images[5]->textes[1].couleur, r.CouleurTuple1);
   EXPECT_EQ(p.images[5]->textes[2].couleur, r.CouleurSurbrillance);
