@@ -10,11 +10,13 @@
 #include "aids/NTuples.h"
 #include "board/Geometrie.h"
 #include "files/SecoursDisque.h"
+#include "game/Jeu.h"
 #include "program/Partie.h"
-#include "puzzles/NiveauProbleme.h"
+#include "puzzles/GenerateurProblemes.h"
 #include "keys/AssistantClavier.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"
+#include "mainwindow/QuestionsFenetre.h"
 #include "mainwindow/Services.h"
 #include "undo/TDefaire.h"
 
@@ -23,10 +25,13 @@ class QLockFile;
 class QLabel;
 class QMenu;
 class QPainter;
+class QProgressDialog;
 
 namespace quadrillo {
 
+class GenerationHasard;
 class ImageQt;
+class TForm2;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -35,6 +40,7 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   Partie& Modele() { return partie_; }
+  Jeu& LeJeu() { return jeu_; }
   const Services& GetServices() const { return services_; }
   ImageQt* ImageDeCase(int n) const;
 
@@ -60,7 +66,7 @@ class TForm1 : public QMainWindow {
 
   // Menu commands.
   void MenuQuitterClick();
-  // --- File commands and snapshots (TForm1Fichiers.cpp) ---
+  // --- File commands (TForm1Fichiers.cpp) ---
   void MenuNouveauClick();
   void MenuOuvrirClick();
   void MenuEnregistrerClick();
@@ -68,40 +74,36 @@ class TForm1 : public QMainWindow {
   void MenuEnregSousClick();
   void MenuCommentaireClick();
   void MenuMRUClick(int k);
+  void ActiverMenusProbleme(bool actifs);
+  // Shows the game as it stands after a transition: the game menus, the
+  // caption, the snapshot counter, the recent files and the "Edition" items.
+  void AfficherJeu();
+  // Tells the player why a transition did not happen; true when it did.
+  bool Signaler(const IssueJeu& issue);
+  // Asks the player for a new problem file name, NomPropose offered when not
+  // empty; the chosen path, or nothing when the dialog was cancelled.
+  std::optional<std::string> DemanderNomFichier(const std::string& NomPropose);
+  // What the game asks the player, NomPropose offered for the file name.
+  QuestionsFenetre Questions(const std::string& NomPropose);
+  // --- Snapshots (TForm1Instantanes.cpp) ---
   void MenuCreerInstantaneClick();
   void MenuOuvrirInstantaneClick();
   void MenuSupprInstantaneClick();
-  // Read or write NomFichierATraiter; false (after showing the system's
-  // error) when the file could not be read or written.
-  bool OuvrirFichier();
-  // A comment that is not empty is written after the grid, in the same write.
-  bool EnregistrerFichier(std::string_view commentaire = {});
-  void ActiverMenusProbleme(bool actifs);
-  // No problem file any more, as after "Nouveau": names, comment, caption,
-  // game menus, snapshot counter and the journal; the cells are left to the caller.
-  void OublierLeProbleme();
-  // --- Random problems and the check of an entered one (TForm1Hasard.cpp) ---
+  // --- Random problems (TForm1Hasard.cpp) ---
   // The random problem on the grid as the recovery copy words it ("Moyen
   // 2026-12-21"; empty: none), and taken back from such a text.
   std::string HasardEnTexte() const;
   void ReprendreHasard(const std::string& texte);
   void MenuHasardClick();
-  // Counts the solutions of the grid's values before an entered problem is
-  // saved, or once a grid is pasted or imported. True to go on: one solution,
-  // or "Enregistrer quand même" (that grid is then not asked about again);
-  // false for "Corriger la saisie", the grid kept unsaved and every cell open
-  // to correction.
-  bool ControlerSolutions();
+  // A random problem is being made: the grid and the menus wait for it.
+  bool GenerationEnCours() const { return generation_ != nullptr; }
+  // The box that offers to cancel it, once shown.
+  QProgressDialog* BoiteGeneration() const;
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
-  // --- end of random problems ---
   // The grid on screen was replaced as a whole: nothing of the game before
   // can be undone or given back, and the "Edition" items say so at once.
   void OublierLesModifications();
-  // Asks the player for a new problem file name, NomPropose offered when not
-  // empty; true when one was chosen: the file-name state, CheminProblemes and
-  // the caption then name it. Nothing changes when the dialog is cancelled.
-  bool DemanderNomFichier(const std::string& NomPropose);
 
  private:
   // The save itself: nothing when it was refused, abandoned or failed (the
@@ -113,22 +115,19 @@ class TForm1 : public QMainWindow {
   bool QuestionAvantDeQuitter();
   // Opens the problem file; on failure the file names stay as they were.
   bool OuvrirProbleme(const std::string& chemin);
-  std::filesystem::path DossierDuProbleme() const;
-  void AfficherNbInstantanes();
-  // --- Snapshot limit (TForm1Fichiers.cpp) ---
-  // Whether the next save would be a snapshot and the nine are taken.
-  bool InstantanesAuMaximum() const;
   // Says the game cannot be saved and asks whether to go on all the same
   // (suite: the question); true for "Oui", the game kept otherwise.
   bool ContinuerSansEnregistrer(const QString& suite);
+  // Shows the snapshot dialog in mode once the problem is known to have
+  // snapshots; true when the player confirmed a choice.
+  bool PreparerDialogueInstantanes(TForm2& dialogue, int mode);
 
  public:
-  // --- end of file commands ---
-
   // --- Printing (TForm1Impression.cpp) ---
   void MenuImpressionTelQuelClick();
   void MenuImpressionOrigineClick();
   void MenuImpressionViergeClick();
+  // --- Undo and redo (TForm1.cpp) ---
   void MenuEditionClick();
   void MenuDernModifClick();
   void MenuAnnulToutCaseClick();
@@ -146,11 +145,12 @@ class TForm1 : public QMainWindow {
   void NTuples(int sens);
   // Shows the text an aid handed back, if any.
   void Annoncer(const std::optional<std::string>& message);
-  void MenuModeEmploiClick();
+  // --- Keyboard wizard (TForm1Clavier.cpp) ---
   // Runs the keyboard wizard, then puts the keys it collected into the
-  // settings, rebuilds the key tables and writes the store (TForm1Clavier.cpp).
+  // settings, rebuilds the key tables and writes the store.
   void MenuConfigClavierClick();
-  void MenuTelechargerClick();  // TForm1Import.cpp
+  // --- Import (TForm1Import.cpp) ---
+  void MenuTelechargerClick();
   // --- Preferences (TForm1Parametres.cpp) ---
   void MenuParametresClick();
   // After the store was read: sizes the program cannot draw go back to their defaults.
@@ -165,14 +165,13 @@ class TForm1 : public QMainWindow {
   // than the estimate that start-up goes by, so that a width the preferences
   // take is never fitted down at the next start.
   QSize PlaceALEcran(const QRect& zone) const;
-  // --- end of preferences ---
+  // --- Help and About (TForm1Aide.cpp) ---
+  void MenuModeEmploiClick();
   void MenuAproposClick();
-  // --- Help (TForm1Aide.cpp) ---
   // The folder of the guide shipped with the program, and the address
   // "Mode d'emploi" opens: the build's help address, or that guide.
   QString DossierModeEmploi() const;
   QUrl AdresseModeEmploi() const;
-  // --- end of help ---
 
   // --- Grid text on the clipboard (TForm1PressePapiers.cpp) ---
   void MenuCopierClick();
@@ -232,6 +231,7 @@ class TForm1 : public QMainWindow {
   Services services_;
   JournalDefaire journal_;
   Partie partie_;
+  Jeu jeu_{partie_, *services_.magasin, &journal_, services_.operations};
   TablesTouches tables_;
   TuplesTrouves tuples_;
   std::unique_ptr<ActionsClavier> actions_;
@@ -250,12 +250,13 @@ class TForm1 : public QMainWindow {
   std::optional<Reglages> taillesStockees_;
   // The random problem on the grid, until it is saved or replaced.
   struct ProblemeAuHasardEnCours {
-    Niveau niveau;
+    const DefinitionNiveau* niveau;
     int annee, mois, jour;
   };
   std::optional<ProblemeAuHasardEnCours> hasard_;
   std::optional<std::uint64_t> graines_;  // the seed of the next random problem
-  std::optional<ValeursGrille> grilleAcceptee_;
+  std::unique_ptr<GenerationHasard> generation_;
+  void RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGenere& resultat);
 
   // --- Keyboard wizard ---
   // Outlives each run of the wizard's window: codes collected by one run stay
@@ -263,11 +264,7 @@ class TForm1 : public QMainWindow {
   AssistantClavier assistant_;
   // First use: the wizard opens right after the first paint.
   bool ouvrirAssistant_ = false;
-  QString messageAccueil_;  // said just before the wizard opens by itself
-  // The key tables hold the player's keys; until then a key only tells, once,
-  // where to configure them.
-  bool clavierConfigure_ = false;
-  bool clavierAverti_ = false;
+  bool secoursSignale_ = false;  // a recovery copy that could not be written was reported
   // --- end of keyboard wizard ---
 };
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Nouveau problème au hasard", and the count of solutions that checks a
-// problem as it is entered, pasted or imported.
+// "Nouveau problème au hasard" and the name its first save offers.
 
 #include <QDate>
+#include <QMenuBar>
 #include <random>
 
 #include "aids/ControleSaisie.h"
+#include "mainwindow/GenerationHasard.h"
 #include "mainwindow/TForm1.h"
 #include "puzzles/GenerateurProblemes.h"
 
@@ -13,40 +14,18 @@ namespace quadrillo {
 
 namespace {
 
-const QString titreVerification = QStringLiteral("Vérification du problème");
 const QString titreHasard = QStringLiteral("Nouveau problème au hasard");
 
 }  // namespace
 
-bool TForm1::ControlerSolutions() {
-  const auto avis = ControlerLesSolutions(partie_);
-  if (!avis) return true;
-  const ValeursGrille valeurs = ValeursDesCases(partie_);
-  // Kept once already: the save that follows a paste does not ask again.
-  if (grilleAcceptee_ == valeurs) return true;
-  // "Corriger la saisie" takes Return: keeping a faulty problem must be a choice.
-  const bool garder = services_.dialogues->QuestionParDefaut(
-                            titreVerification, QString::fromStdString(*avis),
-                            {QStringLiteral("Enregistrer quand même"), QStringLiteral("Corriger la saisie")}, 1) == 0;
-  if (garder) {
-    grilleAcceptee_ = valeurs;
-    return true;
-  }
-  grilleAcceptee_.reset();
-  // Givens an import fixed could not be corrected: every value is typed again.
-  partie_.CaseActive().Set_Cursor(false);
-  for (auto& c : partie_.tabCase) {
-    if (!c->GetFixe()) continue;
-    c->SetFixe(false);
-    c->fonctionAfficher();
-  }
-  partie_.CaseActive().Set_Cursor(true);
-  return false;
+QString MessageHorsDelai(const DefinitionNiveau& niveau) {
+  return QStringLiteral("Aucun problème « %1 » n'a été trouvé dans le temps imparti : réessayez, ou choisissez un autre niveau.")
+        .arg(QString::fromUtf8(niveau.nom));
 }
 
 std::string TForm1::HasardEnTexte() const {
   if (!hasard_) return {};
-  return std::string(NomDuNiveau(hasard_->niveau)) + ' ' +
+  return std::string(hasard_->niveau->nom) + ' ' +
          QDate(hasard_->annee, hasard_->mois, hasard_->jour).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
 }
 
@@ -55,44 +34,52 @@ void TForm1::ReprendreHasard(const std::string& texte) {
   const QStringList mots = QString::fromStdString(texte).split(QLatin1Char(' '));
   const QDate date = QDate::fromString(mots.value(1), QStringLiteral("yyyy-MM-dd"));
   if (mots.size() != 2 || !date.isValid()) return;
-  for (Niveau n : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile})
-    if (mots[0] == QLatin1String(NomDuNiveau(n))) hasard_ = ProblemeAuHasardEnCours{n, date.year(), date.month(), date.day()};
+  if (const DefinitionNiveau* n = NiveauNomme(services_.niveaux, mots[0].toStdString()))
+    hasard_ = ProblemeAuHasardEnCours{n, date.year(), date.month(), date.day()};
 }
 
 std::string TForm1::NomPropose() const {
   if (!hasard_) return {};
-  return NomProposeHasard(hasard_->niveau, hasard_->annee, hasard_->mois, hasard_->jour,
+  return NomProposeHasard(*hasard_->niveau, hasard_->annee, hasard_->mois, hasard_->jour,
                           DossierProblemes(partie_.etat.DossierDocuments));
 }
 
-void TForm1::MenuHasardClick() {
-  if (!partie_.CasesCreees()) return;
-  const int choix = services_.dialogues->Question(
-        titreHasard, QStringLiteral("Quel niveau de difficulté ?"),
-        {QStringLiteral("Facile"), QStringLiteral("Moyen"), QStringLiteral("Difficile"), QStringLiteral("Annuler")});
-  if (choix < 0 || choix > 2) return;
-  if (!QuestionAvantDeQuitter()) return;
-  // Answered once: the new problem must not ask again.
-  partie_.etat.ProblemeModifie = false;
-  MenuNouveauClick();
+QProgressDialog* TForm1::BoiteGeneration() const { return generation_ ? generation_->Boite() : nullptr; }
 
+void TForm1::MenuHasardClick() {
+  if (!partie_.CasesCreees() || generation_) return;
+  const auto niveaux = services_.niveaux;
+  QStringList boutons;
+  for (const DefinitionNiveau& n : niveaux) boutons << QString::fromUtf8(n.nom);
+  boutons << QStringLiteral("Annuler");
+  const int choix = services_.dialogues->Question(titreHasard, QStringLiteral("Quel niveau de difficulté ?"), boutons);
+  if (choix < 0 || choix >= static_cast<int>(niveaux.size())) return;
+  if (!QuestionAvantDeQuitter()) return;
   if (!graines_) {
     // A seed from the command line makes the same problems again, in the same order.
     graines_ = services_.graine ? *services_.graine : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   }
-  const Niveau niveau = static_cast<Niveau>(choix);
-  const ValeursGrille g = ProblemeAuHasard(niveau, (*graines_)++);
-  partie_.CaseActive().Set_Cursor(false);
-  for (int n = 0; n < 81; ++n) {
-    if (!g[static_cast<size_t>(n)]) continue;
-    TCase& c = partie_.Case(n);
-    c.SetAfficher(std::string(1, static_cast<char>('0' + g[static_cast<size_t>(n)])));
-    c.fonctionAfficher();
-  }
-  partie_.CaseActive().Set_Cursor(true);
-  partie_.etat.ProblemeModifie = true;
+  const DefinitionNiveau& niveau = niveaux[static_cast<size_t>(choix)];
+  menuBar()->setEnabled(false);
+  centralWidget()->setEnabled(false);
+  generation_ = std::make_unique<GenerationHasard>(this, niveau, niveaux, (*graines_)++, services_.delaiHasard);
+  connect(generation_.get(), &GenerationHasard::Termine, this,
+          [this, &niveau](const ProblemeGenere& r) { RecevoirProbleme(niveau, r); });
+}
+
+void TForm1::RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGenere& resultat) {
+  // It is emitting this very signal: deleted once it has returned.
+  generation_.release()->deleteLater();
+  menuBar()->setEnabled(true);
+  centralWidget()->setEnabled(true);
+  if (resultat.issue == ProblemeGenere::Issue::HorsDelai)
+    services_.dialogues->Message(MessageHorsDelai(niveau));
+  if (resultat.issue != ProblemeGenere::Issue::Fait) return;
+  jeu_.PoserSaisie(CasesDeValeurs(resultat.grille, false));
+  OublierSecours();
   const QDate aujourdhui = QDate::currentDate();
-  hasard_ = ProblemeAuHasardEnCours{niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
+  hasard_ = ProblemeAuHasardEnCours{&niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
+  AfficherJeu();
 }
 
 }  // namespace quadrillo
