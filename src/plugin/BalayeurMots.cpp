@@ -29,12 +29,13 @@ std::uint64_t Mot(const char* p)
     return m;
 }
 
-// The high bit of each byte of `mot` equal to that of `motif`, exactly: the
-// additions stay inside their bytes, so no borrow reaches the next one.
-std::uint64_t Egaux(std::uint64_t mot, std::uint64_t motif)
+// Some high bit set where a byte of `mot` equals that of `motif`, and only
+// if one does: the usual has-zero-byte test, whose borrow may also mark a
+// byte just above a true one (a start tried for nothing, never one missed).
+std::uint64_t Contient(std::uint64_t mot, std::uint64_t motif)
 {
     const std::uint64_t x = mot ^ motif;
-    return ~(((x & bas) + bas) | x) & hauts;
+    return (x - uns) & ~x & hauts;
 }
 
 // The rank, from the word's lowest address, of the start that a set high bit
@@ -82,7 +83,7 @@ std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin
         std::uint64_t un = 0;
         GLANEUR_DEROULER
         for (std::size_t c = 0; c < P; ++c) {
-            premiers[c] = Egaux(debut, motifs[c]);
+            premiers[c] = Contient(debut, motifs[c]);
             un |= premiers[c];
         }
         if (un == 0)
@@ -96,9 +97,9 @@ std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin
                 continue;
             for (std::size_t k = 0; k < nbMembres_[c]; ++k) {
                 const std::size_t a = membres_[c][k];
-                std::uint64_t m = premiers[c] & Egaux(Mot(p + i + decalage_[a]), dernier_[a]);
+                std::uint64_t m = premiers[c] & Contient(Mot(p + i + decalage_[a]), dernier_[a]);
                 if (m != 0)
-                    m &= Egaux(Mot(p + i + decalageMilieu_[a]), milieu_[a]);
+                    m &= Contient(Mot(p + i + decalageMilieu_[a]), milieu_[a]);
                 parMotif[a] = m;
                 tous |= m;
             }

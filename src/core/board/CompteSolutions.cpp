@@ -18,22 +18,14 @@ namespace {
 
 constexpr std::uint16_t Tous = 0x1FF;
 
-// The three units of each cell (rows 0..8, columns 9..17, sectors 18..26)
-// and the cells of each unit, computed once at compile time.
+// The three units of each cell, numbered as LesUnites() lists them (rows
+// 0..8, columns 9..17, sectors 18..26), computed once at compile time.
 constexpr auto UnitesDe = [] {
   std::array<std::array<std::uint8_t, 3>, 81> u{};
   for (int n = 0; n < 81; ++n)
     u[n] = {static_cast<std::uint8_t>(LigneDe(n)), static_cast<std::uint8_t>(9 + ColonneDe(n)),
             static_cast<std::uint8_t>(18 + SecteurDe(n))};
   return u;
-}();
-
-constexpr auto CasesDesUnites = [] {
-  std::array<std::array<std::uint8_t, 9>, 27> c{};
-  std::array<int, 27> nb{};
-  for (int n = 0; n < 81; ++n)
-    for (std::uint8_t u : UnitesDe[n]) c[u][nb[u]++] = static_cast<std::uint8_t>(n);
-  return c;
 }();
 
 constexpr auto BitsDe = [] {
