@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
   }
   const std::filesystem::path dossier = argv[1];
   for (const ProblemeLivre& p : ProblemesLivres) {
-    const ValeursGrille g = ProblemeAuHasard(p.niveau, p.graine);
+    const ValeursGrille g = ProblemeAuHasard(*NiveauNomme(NiveauxStandard(), p.niveau), p.graine);
     std::string texte;
     for (std::uint8_t v : g)
       texte += LigneDeCase(v ? std::string(1, static_cast<char>('0' + v)) : std::string(), {}, v != 0) + FinDeLigne;

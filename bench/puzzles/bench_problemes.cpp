@@ -24,7 +24,7 @@ BENCHMARK(BM_CompterSolutions)->DenseRange(0, static_cast<int>(test::ProblemesDi
 
 // One new seed per iteration; the slowest problem made is reported beside the mean.
 void BM_ProblemeAuHasard(benchmark::State& state) {
-  const auto niveau = static_cast<Niveau>(state.range(0));
+  const DefinitionNiveau& niveau = NiveauxStandard()[static_cast<size_t>(state.range(0))];
   std::uint64_t graine = 0;
   double pire = 0;
   for (auto _ : state) {
@@ -33,8 +33,8 @@ void BM_ProblemeAuHasard(benchmark::State& state) {
     pire = std::max(pire, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
   }
   state.counters["pire_ms"] = pire;
-  state.SetLabel(NomDuNiveau(niveau));
+  state.SetLabel(niveau.nom);
 }
-BENCHMARK(BM_ProblemeAuHasard)->DenseRange(0, 2)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProblemeAuHasard)->DenseRange(0, static_cast<int>(NiveauxStandard().size()) - 1)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

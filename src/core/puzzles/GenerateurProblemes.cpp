@@ -60,43 +60,60 @@ bool Remplir(ValeursGrille& g, Hasard& hasard) {
   return false;
 }
 
-// One try: a full grid emptied as far as the level allows.
-ValeursGrille Essai(Niveau niveau, Hasard& hasard) {
-  ValeursGrille g{};
+bool Arrete(const ArretGeneration& arret) {
+  return (arret.annule && arret.annule->load(std::memory_order_relaxed)) ||
+         std::chrono::steady_clock::now() >= arret.limite;
+}
+
+// One try: a full grid emptied as far as the level allows; false when stopped.
+bool Essai(const DefinitionNiveau& niveau, Hasard& hasard, const ArretGeneration& arret, ValeursGrille& g) {
+  g = {};
   Remplir(g, hasard);
   // Cell n goes with its mirror 80 - n; the centre cell 40 goes alone.
   std::array<int, 41> paires{};
   std::iota(paires.begin(), paires.end(), 0);
   Melanger(paires, hasard);
   for (int n : paires) {
+    if (Arrete(arret)) return false;
     const ValeursGrille avant = g;
     g[static_cast<size_t>(n)] = 0;
     g[static_cast<size_t>(80 - n)] = 0;
     if (CompterSolutions(g) != 1 || !FinitAvecLesAides(g, niveau)) g = avant;
   }
-  return g;
+  return true;
 }
 
 }  // namespace
 
-ValeursGrille ProblemeAuHasard(Niveau niveau, std::uint64_t graine) {
+ProblemeGenere GenererProbleme(const DefinitionNiveau& niveau, std::uint64_t graine, const ArretGeneration& arret,
+                               std::span<const DefinitionNiveau> niveaux) {
   // The level goes into the seed: one seed at three levels gives three
   // problems with solutions of their own, not one grid emptied further.
   // std::seed_seq's mixing is laid down by the standard, as the engine is.
   std::seed_seq semence{static_cast<std::uint32_t>(graine), static_cast<std::uint32_t>(graine >> 32),
-                        static_cast<std::uint32_t>(niveau)};
+                        static_cast<std::uint32_t>(niveau.ordre)};
   Hasard hasard(semence);
-  for (;;) {
-    const ValeursGrille g = Essai(niveau, hasard);
+  ProblemeGenere r;
+  while (Essai(niveau, hasard, arret, r.grille)) {
     // Emptied within its level, a problem may still need less than it.
-    if (NoterProbleme(g) == niveau) return g;
+    const NoteProbleme note = NoterProbleme(r.grille, niveaux);
+    if (note.niveau && *note.niveau == niveau) return r;
   }
+  r.issue = arret.annule && arret.annule->load() ? ProblemeGenere::Issue::Annule : ProblemeGenere::Issue::HorsDelai;
+  r.grille = {};
+  return r;
 }
 
-std::string NomProposeHasard(Niveau niveau, int annee, int mois, int jour, const std::filesystem::path& dossier) {
+ValeursGrille ProblemeAuHasard(const DefinitionNiveau& niveau, std::uint64_t graine,
+                               std::span<const DefinitionNiveau> niveaux) {
+  return GenererProbleme(niveau, graine, {}, niveaux).grille;
+}
+
+std::string NomProposeHasard(const DefinitionNiveau& niveau, int annee, int mois, int jour,
+                             const std::filesystem::path& dossier) {
   char date[32];
   std::snprintf(date, sizeof date, "%04d-%02d-%02d", annee, mois, jour);
-  const std::string base = std::string("Hasard-") + NomDuNiveau(niveau) + "-" + date + "-";
+  const std::string base = std::string("Hasard-") + niveau.nom + "-" + date + "-";
   for (int k = 1;; ++k) {
     const std::string nom = base + std::to_string(k);
     std::error_code ec;

@@ -5,8 +5,11 @@
 // mirror through the centre, as long as the problem keeps one solution and
 // the aids of its level still finish it.
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "board/CompteSolutions.h"
@@ -14,13 +17,32 @@
 
 namespace quadrillo {
 
+// When a generation stops short: a flag another thread may raise, and a time
+// past which the level counts as out of reach.
+struct ArretGeneration {
+  const std::atomic<bool>* annule = nullptr;  // none: never cancelled
+  std::chrono::steady_clock::time_point limite = std::chrono::steady_clock::time_point::max();
+};
+
+struct ProblemeGenere {
+  enum class Issue { Fait, Annule, HorsDelai };
+  Issue issue = Issue::Fait;
+  ValeursGrille grille{};  // the givens, when Fait
+};
+
 // The givens (0 elsewhere) of a problem with exactly one solution whose level,
-// by NoterProbleme, is niveau; symmetric about the centre cell. The same
-// graine always gives the same problem.
-ValeursGrille ProblemeAuHasard(Niveau niveau, std::uint64_t graine);
+// by NoterProbleme over niveaux, is niveau; symmetric about the centre cell.
+// The same graine always gives the same problem.
+ProblemeGenere GenererProbleme(const DefinitionNiveau& niveau, std::uint64_t graine, const ArretGeneration& arret,
+                               std::span<const DefinitionNiveau> niveaux = NiveauxStandard());
+
+// The same without a limit, for a level known to be reachable.
+ValeursGrille ProblemeAuHasard(const DefinitionNiveau& niveau, std::uint64_t graine,
+                               std::span<const DefinitionNiveau> niveaux = NiveauxStandard());
 
 // The name offered at the first save: "Hasard-" level "-" date "-" n, n the
 // smallest number from 1 for which no such problem file is in dossier.
-std::string NomProposeHasard(Niveau niveau, int annee, int mois, int jour, const std::filesystem::path& dossier);
+std::string NomProposeHasard(const DefinitionNiveau& niveau, int annee, int mois, int jour,
+                             const std::filesystem::path& dossier);
 
 }  // namespace quadrillo

@@ -107,34 +107,31 @@ bool BarrerParLesNTuples(Partie& partie) {
 
 }  // namespace
 
-const char* NomDuNiveau(Niveau niveau) {
-  switch (niveau) {
-    case Niveau::Facile: return "Facile";
-    case Niveau::Moyen: return "Moyen";
-    default: return "Difficile";
-  }
-}
-
-bool FinitAvecLesAides(const ValeursGrille& probleme, Niveau plafond) {
+bool FinitAvecLesAides(const ValeursGrille& probleme, const DefinitionNiveau& niveau) {
   GrilleDEssai grille(probleme);
   Partie& partie = grille.partie;
   for (;;) {
     CalculerLesEvidents(partie);
     if (VerifierTermine(partie) == TermineOui) return true;
-    if (plafond == Niveau::Facile) return false;
+    if (niveau.plafond < NiveauTechnique::Moyen) return false;
     // The deductions are sound, so they never empty a cell: a problem with
     // several solutions just leaves them stuck.
     const bool avance = RechercherSiYaDesSequentiels(partie) || BarrerLesUniques(partie) ||
-                        (plafond == Niveau::Difficile && BarrerParLesNTuples(partie));
+                        (niveau.plafond >= NiveauTechnique::Difficile && BarrerParLesNTuples(partie));
     if (!avance) return false;
     CalculerLesTVP(partie);
   }
 }
 
-std::optional<Niveau> NoterProbleme(const ValeursGrille& probleme) {
-  for (Niveau niveau : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile})
-    if (FinitAvecLesAides(probleme, niveau)) return niveau;
-  return std::nullopt;
+NoteProbleme NoterProbleme(const ValeursGrille& probleme, std::span<const DefinitionNiveau> niveaux) {
+  switch (CompterSolutions(probleme)) {
+    case 0: return {NoteProbleme::Verdict::SansSolution};
+    case 1: break;
+    default: return {NoteProbleme::Verdict::PlusieursSolutions};
+  }
+  for (const DefinitionNiveau& niveau : niveaux)
+    if (FinitAvecLesAides(probleme, niveau)) return {NoteProbleme::Verdict::Note, &niveau};
+  return {};
 }
 
 }  // namespace quadrillo

@@ -4,29 +4,25 @@
 // on a grid of their own, the way a player would run them, until they finish
 // the problem or can go no further.
 
-#include <optional>
+#include <span>
 
 #include "board/CompteSolutions.h"
+#include "puzzles/Niveaux.h"
 
 namespace quadrillo {
 
-enum class Niveau { Facile, Moyen, Difficile };
+// Whether the aids the level allows finish the problem.
+bool FinitAvecLesAides(const ValeursGrille& probleme, const DefinitionNiveau& niveau);
 
-// "Facile", "Moyen", "Difficile".
-const char* NomDuNiveau(Niveau niveau);
+struct NoteProbleme {
+  enum class Verdict { Note, SansSolution, PlusieursSolutions, AuDela };
+  Verdict verdict = Verdict::AuDela;
+  const DefinitionNiveau* niveau = nullptr;  // the level, for Note only
+};
 
-// Whether the aids allowed up to plafond finish the problem:
-// - Facile: "Calculer les chiffres évidents" alone;
-// - Moyen: besides, all the candidates with the strike-outs a player reads in
-//   them (a digit left in one cell of a unit is that cell's), each cell left
-//   with one digit then found by the sequential test and given by the TVP;
-// - Difficile: besides, the strike-outs the n-tuples found by the search show
-//   (other digits of a hidden tuple's cells, a naked tuple's digits elsewhere
-//   in its unit).
-bool FinitAvecLesAides(const ValeursGrille& probleme, Niveau plafond);
-
-// The lowest level whose aids finish the problem; nothing when even the
-// n-tuple search leaves it unfinished.
-std::optional<Niveau> NoterProbleme(const ValeursGrille& probleme);
+// The lowest level of niveaux whose aids finish the problem. A problem
+// without exactly one solution gets no level, whatever the aids would do.
+NoteProbleme NoterProbleme(const ValeursGrille& probleme,
+                           std::span<const DefinitionNiveau> niveaux = NiveauxStandard());
 
 }  // namespace quadrillo

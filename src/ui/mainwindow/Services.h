@@ -5,14 +5,17 @@
 
 #include <QRect>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "dialogs/Dialogues.h"
 #include "disk/FichierSur.h"
+#include "puzzles/Niveaux.h"
 #include "settings/MagasinReglages.h"
 
 namespace quadrillo {
@@ -35,6 +38,10 @@ struct Services {
   OperationsFichier* operations = nullptr;
   // The seed of the first random problem ("--graine N"); a random one when not set.
   std::optional<std::uint64_t> graine;
+  // The levels "Nouveau problème au hasard" offers, easiest first, and how
+  // long it looks for one before it gives up.
+  std::span<const DefinitionNiveau> niveaux = NiveauxStandard();
+  std::chrono::milliseconds delaiHasard{10000};
 };
 
 // Takes "--graine N" out of the command-line arguments (both lists) and

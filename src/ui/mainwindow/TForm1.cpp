@@ -20,6 +20,7 @@
 #include "dialogs/DetailsFichiers.h"
 #include "disk/CheminTexte.h"
 #include "keys/CodesTouches.h"
+#include "mainwindow/GenerationHasard.h"
 #include "program/TextesFichiers.h"
 #include "settings/StockageReglages.h"
 
@@ -101,6 +102,8 @@ TForm1::TForm1(Services services, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  // Its thread is stopped and joined before anything it reports to goes.
+  generation_.reset();
   qApp->removeEventFilter(this);
   services_.magasin->SurVerrouOccupe = nullptr;
   // The cells own their images: release them while the panel still exists.
@@ -170,6 +173,8 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !objet->isWidgetType() || QApplication::activeModalWidget()) return false;
   auto* cible = static_cast<QWidget*>(objet);
   if (cible->window() != this) return false;
+  // The grid waits for the random problem being made.
+  if (generation_) return true;
   // A key travels from the focus widget up to the window: take it once, at
   // its first receiver.
   QWidget* focus = QApplication::focusWidget();

@@ -11,7 +11,7 @@
 #include "board/Geometrie.h"
 #include "files/SecoursDisque.h"
 #include "program/Partie.h"
-#include "puzzles/NiveauProbleme.h"
+#include "puzzles/GenerateurProblemes.h"
 #include "keys/AssistantClavier.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"
@@ -23,9 +23,11 @@ class QLockFile;
 class QLabel;
 class QMenu;
 class QPainter;
+class QProgressDialog;
 
 namespace quadrillo {
 
+class GenerationHasard;
 class ImageQt;
 
 class TForm1 : public QMainWindow {
@@ -86,6 +88,10 @@ class TForm1 : public QMainWindow {
   std::string HasardEnTexte() const;
   void ReprendreHasard(const std::string& texte);
   void MenuHasardClick();
+  // A random problem is being made: the grid and the menus wait for it.
+  bool GenerationEnCours() const { return generation_ != nullptr; }
+  // The box that offers to cancel it, once shown.
+  QProgressDialog* BoiteGeneration() const;
   // Counts the solutions of the grid's values before an entered problem is
   // saved, or once a grid is pasted or imported. True to go on: one solution,
   // or "Enregistrer quand même" (that grid is then not asked about again);
@@ -250,11 +256,13 @@ class TForm1 : public QMainWindow {
   std::optional<Reglages> taillesStockees_;
   // The random problem on the grid, until it is saved or replaced.
   struct ProblemeAuHasardEnCours {
-    Niveau niveau;
+    const DefinitionNiveau* niveau;
     int annee, mois, jour;
   };
   std::optional<ProblemeAuHasardEnCours> hasard_;
   std::optional<std::uint64_t> graines_;  // the seed of the next random problem
+  std::unique_ptr<GenerationHasard> generation_;
+  void RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGenere& resultat);
   std::optional<ValeursGrille> grilleAcceptee_;
 
   // --- Keyboard wizard ---

@@ -3,9 +3,11 @@
 // problem as it is entered, pasted or imported.
 
 #include <QDate>
+#include <QMenuBar>
 #include <random>
 
 #include "aids/ControleSaisie.h"
+#include "mainwindow/GenerationHasard.h"
 #include "mainwindow/TForm1.h"
 #include "puzzles/GenerateurProblemes.h"
 
@@ -15,6 +17,15 @@ namespace {
 
 const QString titreVerification = QStringLiteral("Vérification du problème");
 const QString titreHasard = QStringLiteral("Nouveau problème au hasard");
+
+}  // namespace
+
+QString MessageHorsDelai(const DefinitionNiveau& niveau) {
+  return QStringLiteral("Aucun problème « %1 » n'a été trouvé dans le temps imparti : réessayez, ou choisissez un autre niveau.")
+        .arg(QString::fromUtf8(niveau.nom));
+}
+
+namespace {
 
 }  // namespace
 
@@ -46,7 +57,7 @@ bool TForm1::ControlerSolutions() {
 
 std::string TForm1::HasardEnTexte() const {
   if (!hasard_) return {};
-  return std::string(NomDuNiveau(hasard_->niveau)) + ' ' +
+  return std::string(hasard_->niveau->nom) + ' ' +
          QDate(hasard_->annee, hasard_->mois, hasard_->jour).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
 }
 
@@ -55,33 +66,51 @@ void TForm1::ReprendreHasard(const std::string& texte) {
   const QStringList mots = QString::fromStdString(texte).split(QLatin1Char(' '));
   const QDate date = QDate::fromString(mots.value(1), QStringLiteral("yyyy-MM-dd"));
   if (mots.size() != 2 || !date.isValid()) return;
-  for (Niveau n : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile})
-    if (mots[0] == QLatin1String(NomDuNiveau(n))) hasard_ = ProblemeAuHasardEnCours{n, date.year(), date.month(), date.day()};
+  if (const DefinitionNiveau* n = NiveauNomme(services_.niveaux, mots[0].toStdString()))
+    hasard_ = ProblemeAuHasardEnCours{n, date.year(), date.month(), date.day()};
 }
 
 std::string TForm1::NomPropose() const {
   if (!hasard_) return {};
-  return NomProposeHasard(hasard_->niveau, hasard_->annee, hasard_->mois, hasard_->jour,
+  return NomProposeHasard(*hasard_->niveau, hasard_->annee, hasard_->mois, hasard_->jour,
                           DossierProblemes(partie_.etat.DossierDocuments));
 }
 
-void TForm1::MenuHasardClick() {
-  if (!partie_.CasesCreees()) return;
-  const int choix = services_.dialogues->Question(
-        titreHasard, QStringLiteral("Quel niveau de difficulté ?"),
-        {QStringLiteral("Facile"), QStringLiteral("Moyen"), QStringLiteral("Difficile"), QStringLiteral("Annuler")});
-  if (choix < 0 || choix > 2) return;
-  if (!QuestionAvantDeQuitter()) return;
-  // Answered once: the new problem must not ask again.
-  partie_.etat.ProblemeModifie = false;
-  MenuNouveauClick();
+QProgressDialog* TForm1::BoiteGeneration() const { return generation_ ? generation_->Boite() : nullptr; }
 
+void TForm1::MenuHasardClick() {
+  if (!partie_.CasesCreees() || generation_) return;
+  const auto niveaux = services_.niveaux;
+  QStringList boutons;
+  for (const DefinitionNiveau& n : niveaux) boutons << QString::fromUtf8(n.nom);
+  boutons << QStringLiteral("Annuler");
+  const int choix = services_.dialogues->Question(titreHasard, QStringLiteral("Quel niveau de difficulté ?"), boutons);
+  if (choix < 0 || choix >= static_cast<int>(niveaux.size())) return;
+  if (!QuestionAvantDeQuitter()) return;
   if (!graines_) {
     // A seed from the command line makes the same problems again, in the same order.
     graines_ = services_.graine ? *services_.graine : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   }
-  const Niveau niveau = static_cast<Niveau>(choix);
-  const ValeursGrille g = ProblemeAuHasard(niveau, (*graines_)++);
+  const DefinitionNiveau& niveau = niveaux[static_cast<size_t>(choix)];
+  menuBar()->setEnabled(false);
+  centralWidget()->setEnabled(false);
+  generation_ = std::make_unique<GenerationHasard>(this, niveau, niveaux, (*graines_)++, services_.delaiHasard);
+  connect(generation_.get(), &GenerationHasard::Termine, this,
+          [this, &niveau](const ProblemeGenere& r) { RecevoirProbleme(niveau, r); });
+}
+
+void TForm1::RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGenere& resultat) {
+  // It is emitting this very signal: deleted once it has returned.
+  generation_.release()->deleteLater();
+  menuBar()->setEnabled(true);
+  centralWidget()->setEnabled(true);
+  if (resultat.issue == ProblemeGenere::Issue::HorsDelai)
+    services_.dialogues->Message(MessageHorsDelai(niveau));
+  if (resultat.issue != ProblemeGenere::Issue::Fait) return;
+  // The game in progress was answered for when the level was chosen.
+  partie_.etat.ProblemeModifie = false;
+  MenuNouveauClick();
+  const ValeursGrille& g = resultat.grille;
   partie_.CaseActive().Set_Cursor(false);
   for (int n = 0; n < 81; ++n) {
     if (!g[static_cast<size_t>(n)]) continue;
@@ -92,7 +121,7 @@ void TForm1::MenuHasardClick() {
   partie_.CaseActive().Set_Cursor(true);
   partie_.etat.ProblemeModifie = true;
   const QDate aujourdhui = QDate::currentDate();
-  hasard_ = ProblemeAuHasardEnCours{niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
+  hasard_ = ProblemeAuHasardEnCours{&niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
 }
 
 }  // namespace quadrillo

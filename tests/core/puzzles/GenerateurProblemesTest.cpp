@@ -16,7 +16,10 @@
 namespace quadrillo::test {
 namespace {
 
-constexpr Niveau Niveaux[] = {Niveau::Facile, Niveau::Moyen, Niveau::Difficile};
+const DefinitionNiveau& Niveau(const char* nom) { return *NiveauNomme(NiveauxStandard(), nom); }
+const DefinitionNiveau& Facile = Niveau("Facile");
+const DefinitionNiveau& Moyen = Niveau("Moyen");
+const DefinitionNiveau& Difficile = Niveau("Difficile");
 
 std::string Texte(const ValeursGrille& g) {
   std::string s;
@@ -37,25 +40,25 @@ int NombreParNiveau() { return std::getenv("QUADRILLO_TESTS_LENTS") ? 100 : 20; 
 
 TEST(GenerateurProblemes, ChaqueProblemeAUneSolutionEtLeNiveauDemande) {
   const int nb = NombreParNiveau();
-  for (Niveau niveau : Niveaux) {
+  for (const DefinitionNiveau& niveau : NiveauxStandard()) {
     for (int graine = 0; graine < nb; ++graine) {
       const ValeursGrille g = ProblemeAuHasard(niveau, static_cast<std::uint64_t>(graine));
-      SCOPED_TRACE(std::string(NomDuNiveau(niveau)) + " " + Texte(g));
+      SCOPED_TRACE(std::string(niveau.nom) + " " + Texte(g));
       EXPECT_EQ(CompterSolutions(g), 1);
       for (int n = 0; n < 81; ++n) ASSERT_EQ(g[n] != 0, g[80 - n] != 0) << "cell " << n << " without its mirror";
-      EXPECT_EQ(LesEvidentsLeFinissent(g), niveau == Niveau::Facile);
-      EXPECT_EQ(FinitAvecLesAides(g, Niveau::Moyen), niveau != Niveau::Difficile);
-      EXPECT_TRUE(FinitAvecLesAides(g, Niveau::Difficile));
+      EXPECT_EQ(LesEvidentsLeFinissent(g), niveau <= Facile);
+      EXPECT_EQ(FinitAvecLesAides(g, Moyen), niveau <= Moyen);
+      EXPECT_TRUE(FinitAvecLesAides(g, Difficile));
     }
   }
 }
 
 TEST(GenerateurProblemes, UneGraineDonneToujoursLeMemeProbleme) {
-  for (Niveau niveau : Niveaux) {
+  for (const DefinitionNiveau& niveau : NiveauxStandard()) {
     EXPECT_EQ(ProblemeAuHasard(niveau, 12345), ProblemeAuHasard(niveau, 12345));
     std::set<ValeursGrille> differents;
     for (std::uint64_t graine : {1, 2, 3}) differents.insert(ProblemeAuHasard(niveau, graine));
-    EXPECT_EQ(differents.size(), 3u) << NomDuNiveau(niveau);
+    EXPECT_EQ(differents.size(), 3u) << niveau.nom;
   }
 }
 
@@ -63,45 +66,99 @@ TEST(GenerateurProblemes, UneGraineDonneToujoursLeMemeProbleme) {
 // away (its givens would then all be the easier one's).
 TEST(GenerateurProblemes, UneGraineADeuxNiveauxDonneDeuxGrilles) {
   for (std::uint64_t graine : {1, 2, 3}) {
-    const ValeursGrille facile = ProblemeAuHasard(Niveau::Facile, graine);
-    for (Niveau niveau : {Niveau::Moyen, Niveau::Difficile}) {
-      const ValeursGrille autre = ProblemeAuHasard(niveau, graine);
+    const ValeursGrille facile = ProblemeAuHasard(Facile, graine);
+    for (const DefinitionNiveau* niveau : {&Moyen, &Difficile}) {
+      const ValeursGrille autre = ProblemeAuHasard(*niveau, graine);
       int hors = 0;
       for (std::size_t i = 0; i < 81; ++i) hors += autre[i] != 0 && autre[i] != facile[i];
-      EXPECT_GT(hors, 0) << NomDuNiveau(niveau) << ", graine " << graine;
+      EXPECT_GT(hors, 0) << niveau->nom << ", graine " << graine;
     }
   }
 }
 
 TEST(NiveauProbleme, NoteLesProblemesConnus) {
+  using V = NoteProbleme::Verdict;
   struct Cas {
     const char* nom;
     const char* grille;
-    std::optional<Niveau> attendu;
+    V verdict;
+    const char* niveau;
   };
   const Cas cas[] = {
       {"chiffres évidents seuls",
-       "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79", Niveau::Facile},
+       "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79", V::Note, "Facile"},
       // AI Escargot needs far more than the n-tuples.
       {"au-delà des n-tuples",
-       "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..", std::nullopt},
-      {"plusieurs solutions", ".................................................................................",
-       std::nullopt},
+       "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..", V::AuDela, nullptr},
+      {"grille vide", ".................................................................................",
+       V::PlusieursSolutions, nullptr},
+      // Row 0 lacks only its 9, which column 8 already holds.
+      {"sans issue", "12345678.........9...............................................................",
+       V::SansSolution, nullptr},
   };
-  for (const Cas& c : cas) EXPECT_EQ(NoterProbleme(Valeurs(c.grille)), c.attendu) << c.nom;
+  for (const Cas& c : cas) {
+    const NoteProbleme note = NoterProbleme(Valeurs(c.grille));
+    EXPECT_EQ(note.verdict, c.verdict) << c.nom;
+    EXPECT_EQ(note.niveau ? note.niveau->nom : nullptr, c.niveau ? Niveau(c.niveau).nom : nullptr) << c.nom;
+  }
+}
+
+// A table of the test's own: a level is one row, which the rating and the
+// generator then know.
+constexpr DefinitionNiveau NiveauxDeTest[] = {
+    {"Facile", 0, NiveauTechnique::Facile},
+    {"Corsé", 5, NiveauTechnique::Difficile},
+};
+
+TEST(NiveauxEnDonnees, UnRangAjouteEstNoteEtGenere) {
+  const ValeursGrille moyen = ProblemeAuHasard(Moyen, 4);
+  const NoteProbleme note = NoterProbleme(moyen, NiveauxDeTest);
+  ASSERT_NE(note.niveau, nullptr);
+  EXPECT_STREQ(note.niveau->nom, "Corsé");
+
+  const ValeursGrille g = ProblemeAuHasard(NiveauxDeTest[1], 4, NiveauxDeTest);
+  EXPECT_EQ(CompterSolutions(g), 1);
+  EXPECT_FALSE(LesEvidentsLeFinissent(g));
+  EXPECT_EQ(NoterProbleme(g, NiveauxDeTest).niveau, &NiveauxDeTest[1]);
+}
+
+TEST(NiveauxEnDonnees, LesNiveauxSeComparentParLeurRang) {
+  EXPECT_LT(Facile, Moyen);
+  EXPECT_LT(Moyen, Difficile);
+  EXPECT_EQ(NiveauxDeTest[0], Facile);
+  EXPECT_GT(NiveauxDeTest[1], Difficile);
+}
+
+TEST(GenererProbleme, AnnuleOuHorsDelaiSansBoucler) {
+  // No problem is ever rated at a level the table orders after an easier one
+  // with the same techniques: out of reach, in any time.
+  constexpr DefinitionNiveau Inaccessibles[] = {
+      {"Facile", 0, NiveauTechnique::Facile},
+      {"Doublon", 1, NiveauTechnique::Facile},
+  };
+  const ProblemeGenere hors = GenererProbleme(Inaccessibles[1], 1, {nullptr, std::chrono::steady_clock::now() + std::chrono::milliseconds(50)},
+                                              Inaccessibles);
+  EXPECT_EQ(hors.issue, ProblemeGenere::Issue::HorsDelai);
+  EXPECT_EQ(hors.grille, ValeursGrille{});
+
+  const std::atomic<bool> annule{true};
+  EXPECT_EQ(GenererProbleme(Difficile, 1, {&annule}).issue, ProblemeGenere::Issue::Annule);
+  const ProblemeGenere fait = GenererProbleme(Moyen, 1, {});
+  EXPECT_EQ(fait.issue, ProblemeGenere::Issue::Fait);
+  EXPECT_EQ(fait.grille, ProblemeAuHasard(Moyen, 1));
 }
 
 TEST(NomProposeHasard, PremierNumeroLibreDuDossier) {
   DossierTemporaire dossier;
-  EXPECT_EQ(NomProposeHasard(Niveau::Facile, 2026, 12, 21, dossier.chemin), "Hasard-Facile-2026-12-21-1");
+  EXPECT_EQ(NomProposeHasard(Facile, 2026, 12, 21, dossier.chemin), "Hasard-Facile-2026-12-21-1");
   std::ofstream(dossier.chemin / "Hasard-Facile-2026-12-21-1.sdq") << "";
   std::ofstream(dossier.chemin / "Hasard-Facile-2026-12-21-3.sdq") << "";
   // A snapshot or another level does not take the number.
   std::ofstream(dossier.chemin / "Hasard-Moyen-2026-03-05-1.sdq") << "";
   std::ofstream(dossier.chemin / "Hasard-Facile-2026-12-21-2_1.sdqi") << "";
-  EXPECT_EQ(NomProposeHasard(Niveau::Facile, 2026, 12, 21, dossier.chemin), "Hasard-Facile-2026-12-21-2");
-  EXPECT_EQ(NomProposeHasard(Niveau::Moyen, 2026, 3, 5, dossier.chemin), "Hasard-Moyen-2026-03-05-2");
-  EXPECT_EQ(NomProposeHasard(Niveau::Difficile, 2026, 3, 5, dossier.chemin), "Hasard-Difficile-2026-03-05-1");
+  EXPECT_EQ(NomProposeHasard(Facile, 2026, 12, 21, dossier.chemin), "Hasard-Facile-2026-12-21-2");
+  EXPECT_EQ(NomProposeHasard(Moyen, 2026, 3, 5, dossier.chemin), "Hasard-Moyen-2026-03-05-2");
+  EXPECT_EQ(NomProposeHasard(Difficile, 2026, 3, 5, dossier.chemin), "Hasard-Difficile-2026-03-05-1");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(ProblemesLivres, ChacunVientDuGenerateur) {
   for (const ProblemeLivre& p : ProblemesLivres) {
     const fs::path fichier = DossierLivres / (std::string(p.nom) + ".sdq");
     attendus.insert(fichier);
-    EXPECT_EQ(Lire(fichier), ProblemeAuHasard(p.niveau, p.graine)) << p.nom;
+    EXPECT_EQ(Lire(fichier), ProblemeAuHasard(*NiveauNomme(NiveauxStandard(), p.niveau), p.graine)) << p.nom;
   }
   std::set<fs::path> livres;
   for (const auto& f : fs::directory_iterator(DossierLivres)) livres.insert(f.path());

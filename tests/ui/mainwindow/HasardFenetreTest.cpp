@@ -7,9 +7,13 @@
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
 
 #include "aids/ControleSaisie.h"
 #include "aids/MessagesAides.h"
+#include "mainwindow/GenerationHasard.h"
 #include "puzzles/GenerateurProblemes.h"
 #include "support/GrilleExemple.h"
 #include "support/FichiersFenetre.h"
@@ -106,22 +110,33 @@ TEST(VerificationSaisie, GrilleColleeVerifieeUneSeuleFois) {
 
 // A window whose random problems come from a known seed.
 struct FenetreHasard : FenetreFichiers {
-  explicit FenetreHasard(std::uint64_t g) {
+  explicit FenetreHasard(std::uint64_t g, std::span<const DefinitionNiveau> n = NiveauxStandard()) {
     graine = g;
+    niveaux = n;
+    Recreer();
+  }
+  void Recreer() {
     form.reset();
     Creer();
     Montrer();
   }
   ValeursGrille Grille() { return ValeursDesCases(P()); }
+  // Asks for the level of that button and waits for the problem.
+  void Demander(int bouton) {
+    dialogues.AttendreQuestion(kHasard, bouton);
+    form->MenuHasard->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->GenerationEnCours(); }, 10000));
+  }
 };
+
+const DefinitionNiveau& Niveau(const char* nom) { return *NiveauNomme(NiveauxStandard(), nom); }
 
 TEST(Hasard, LeNiveauDemandeArriveCommeUnProblemeEntre) {
   FenetreHasard f(42);
-  f.dialogues.AttendreQuestion(kHasard, 1);
-  f.form->MenuHasard->trigger();
+  f.Demander(1);
   ASSERT_FALSE(f.dialogues.boutons.isEmpty());
   EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Moyen", "Difficile", "Annuler"}));
-  EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau::Moyen, 42));
+  EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau("Moyen"), 42));
   for (int n = 0; n < 81; ++n) EXPECT_FALSE(f.P().Case(n).GetFixe()) << n;
   EXPECT_TRUE(f.E().ProblemeModifie);
   EXPECT_TRUE(f.E().NomFichierDeBase.empty());
@@ -139,9 +154,8 @@ TEST(Hasard, LeNiveauDemandeArriveCommeUnProblemeEntre) {
   EXPECT_TRUE(f.P().Case(0).GetFixe() == (f.Grille()[0] != 0));
 
   // The next problem takes the next seed; "Nouveau" forgets the proposed name.
-  f.dialogues.AttendreQuestion(kHasard, 0);
-  f.form->MenuHasard->trigger();
-  EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau::Facile, 43));
+  f.Demander(0);
+  EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau("Facile"), 43));
   f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
   f.form->MenuNouveau->trigger();
   f.Taper(0, "5");
@@ -154,8 +168,7 @@ TEST(Hasard, AnnulerOuFermerLaQuestionNeChangeRien) {
   FenetreHasard f(7);
   f.Taper(0, "5");
   for (int reponse : {3, -1}) {
-    f.dialogues.AttendreQuestion(kHasard, reponse);
-    f.form->MenuHasard->trigger();
+    f.Demander(reponse);
     EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
     EXPECT_EQ(f.P().Case(1).GetAfficher(), "");
   }
@@ -163,6 +176,57 @@ TEST(Hasard, AnnulerOuFermerLaQuestionNeChangeRien) {
   f.dialogues.AttendreQuestion(kHasard, 2).AttendreQuestion(QStringLiteral("Le problème a été modifié"), 2);
   f.form->MenuHasard->trigger();
   EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
+}
+
+// The menu offers the rows of the table it is given: one row more, one
+// button more, and its problem is of that level.
+TEST(Hasard, UnNiveauAjouteALaTableEstOffert) {
+  static constexpr DefinitionNiveau niveaux[] = {
+      {"Facile", 0, NiveauTechnique::Facile},
+      {"Corsé", 5, NiveauTechnique::Difficile},
+  };
+  FenetreHasard f(9, niveaux);
+  f.Demander(1);
+  EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Corsé", "Annuler"}));
+  EXPECT_EQ(f.Grille(), ProblemeAuHasard(niveaux[1], 9, niveaux));
+  const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  f.dialogues.AttendreEnregistrement({});
+  f.form->MenuEnregistrer->trigger();
+  EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(f.Fichier("Hasard-Corsé-" + date.toStdString() + "-1")));
+}
+
+// A level that no problem reaches: a box offers to stop after a moment, and
+// the grid stays as it was; given a short time, it gives up with a message.
+TEST(Hasard, UnNiveauHorsDePorteeSAnnuleOuAbandonne) {
+  static constexpr DefinitionNiveau niveaux[] = {
+      {"Facile", 0, NiveauTechnique::Facile},
+      {"Doublon", 1, NiveauTechnique::Facile},
+  };
+  FenetreHasard f(3, niveaux);
+  f.Taper(0, "5");
+  f.dialogues.AttendreQuestion(kHasard, 1).AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
+  f.form->MenuHasard->trigger();
+  const auto montres = f.dialogues.montres.size();
+  ASSERT_TRUE(f.form->GenerationEnCours());
+  EXPECT_EQ(f.form->BoiteGeneration(), nullptr);
+  // Keys wait for the problem.
+  f.Cliquer(1, 20, 20);
+  QTest::keyClick(f.form.get(), Qt::Key_7);
+  EXPECT_EQ(f.P().Case(1).GetAfficher(), "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.form->BoiteGeneration() != nullptr; }, 5000));
+  EXPECT_FALSE(f.form->menuBar()->isEnabled());
+  QTest::mouseClick(f.form->BoiteGeneration()->findChild<QPushButton*>(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 5000));
+  EXPECT_TRUE(f.form->menuBar()->isEnabled());
+  EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
+  EXPECT_EQ(f.dialogues.montres.size(), montres);
+
+  f.delaiHasard = std::chrono::milliseconds(100);
+  f.Recreer();
+  f.dialogues.AttendreQuestion(kHasard, 1).AttendreMessage(MessageHorsDelai(niveaux[1]));
+  f.form->MenuHasard->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 5000));
+  EXPECT_EQ(f.dialogues.montres.last(), MessageHorsDelai(niveaux[1]));
 }
 
 TEST(Hasard, LaGraineDeLaLigneDeCommande) {

@@ -73,6 +73,7 @@ TEST(SecoursFenetre, UnProblemeAuHasardRevientAvecSonNom) {
   f.Montrer();
   f.dialogues.AttendreQuestion(QStringLiteral("Nouveau problème au hasard"), 0);
   f.form->MenuHasard->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 10000));
   f.Ecrire();
   f.Tuer();
   f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), 0);

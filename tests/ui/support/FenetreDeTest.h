@@ -67,6 +67,8 @@ struct FenetreDeTest {
     s.operations = operations;
     s.zoneEcran = zoneEcran;
     s.graine = graine;
+    s.niveaux = niveaux;
+    s.delaiHasard = delaiHasard;
     form = std::make_unique<TForm1>(s);
   }
 
@@ -117,6 +119,8 @@ struct FenetreDeTest {
   // that the offscreen platform's small screen fits no window.
   QRect zoneEcran{0, 0, 1920, 1080};
   std::optional<std::uint64_t> graine;
+  std::span<const DefinitionNiveau> niveaux = NiveauxStandard();
+  std::chrono::milliseconds delaiHasard{60000};
 };
 
 }  // namespace quadrillo::test
