@@ -17,7 +17,8 @@ constexpr std::uint16_t Tous = 0x1FF;
 // the hardest 17-given problems take a few hundred nodes instead of millions.
 class Recherche {
  public:
-  explicit Recherche(int limite) : limite_(limite) {}
+  explicit Recherche(int limite) : limite_(limite) { permis_.fill(Tous); }
+  void Permettre(int n, std::uint16_t chiffres) { permis_[n] = chiffres & Tous; }
 
   bool Poser(int n, int d) {
     const std::uint16_t bit = static_cast<std::uint16_t>(1u << (d - 1));
@@ -59,7 +60,7 @@ class Recherche {
 
  private:
   std::uint16_t Possibles(int n) const {
-    return libresLigne_[LigneDe(n)] & libresColonne_[ColonneDe(n)] & libresSecteur_[SecteurDe(n)];
+    return libresLigne_[LigneDe(n)] & libresColonne_[ColonneDe(n)] & libresSecteur_[SecteurDe(n)] & permis_[n];
   }
 
   // Places every forced digit (one left in a cell, or one place left in a
@@ -109,6 +110,7 @@ class Recherche {
 
   int limite_;
   int trouvees_ = 0;
+  std::array<std::uint16_t, 81> permis_{};
   ValeursGrille valeurs_{};
   std::array<std::uint16_t, 9> libresLigne_{Tous, Tous, Tous, Tous, Tous, Tous, Tous, Tous, Tous};
   std::array<std::uint16_t, 9> libresColonne_ = libresLigne_;
@@ -118,8 +120,15 @@ class Recherche {
 }  // namespace
 
 int CompterSolutions(const ValeursGrille& valeurs, int limite) {
+  ChiffresPermis tous;
+  tous.fill(0x1FF);
+  return CompterSolutions(valeurs, tous, limite);
+}
+
+int CompterSolutions(const ValeursGrille& valeurs, const ChiffresPermis& permis, int limite) {
   if (limite <= 0) return 0;
   Recherche recherche(limite);
+  for (int n = 0; n < 81; ++n) recherche.Permettre(n, permis[n]);
   for (int n = 0; n < 81; ++n) {
     const int d = valeurs[n];
     if (d > 9) return 0;
