@@ -50,13 +50,17 @@ void Ecrire(Partie& partie, const Trouvaille& t, int n, bool rayesVisibles, size
 
 }  // namespace
 
-OptionsTechniques OptionsDeLaPartie(const Partie& partie) {
+ValeursGrille DonneesDeLaPartie(const Partie& partie) {
   ValeursGrille donnees{};
   for (int n = 0; n < 81; ++n) {
     const TCase& c = *partie.tabCase[static_cast<size_t>(n)];
     if (c.GetFixe()) donnees[n] = static_cast<std::uint8_t>(ValeurDeLaCase(c));
   }
-  return {.solutionUnique = CompterSolutions(donnees) == 1};
+  return donnees;
+}
+
+OptionsTechniques OptionsDeLaPartie(const Partie& partie) {
+  return {.solutionUnique = CompterSolutions(DonneesDeLaPartie(partie)) == 1};
 }
 
 void MontrerTrouvaille(Partie& partie, const Trouvaille& t) {

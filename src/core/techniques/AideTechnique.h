@@ -12,6 +12,8 @@
 
 namespace quadrillo {
 
+// The values of the givens, 0 elsewhere.
+ValeursGrille DonneesDeLaPartie(const Partie& partie);
 // What the techniques may rely on in this game: one solution when the givens have exactly one.
 OptionsTechniques OptionsDeLaPartie(const Partie& partie);
 

@@ -15,11 +15,7 @@ bool GrilleSansSolution(const GrilleMasques& g) {
 }
 
 std::string OuSontLesErreurs(const Partie& partie) {
-  ValeursGrille donnees{};
-  for (int n = 0; n < 81; ++n) {
-    const TCase& c = *partie.tabCase[static_cast<size_t>(n)];
-    if (c.GetFixe()) donnees[n] = static_cast<std::uint8_t>(ValeurDeLaCase(c));
-  }
+  const ValeursGrille donnees = DonneesDeLaPartie(partie);
   if (CompterSolutions(donnees, 1) == 0) return messProblemeSansSolution;
   std::vector<int> fautes;
   for (int n = 0; n < 81; ++n) {
@@ -50,7 +46,12 @@ std::string Indice::Commencer(Partie& partie, const GrilleMasques& g) {
     return messErreurGlissee;
   }
   if (g.Finie()) return messTermine;
-  trouvaille_ = PremiereTrouvaille(g, OptionsDeLaPartie(partie));
+  const ValeursGrille donnees = DonneesDeLaPartie(partie);
+  if (donnees_ != donnees) {
+    donnees_ = donnees;
+    solutionUnique_ = CompterSolutions(donnees) == 1;
+  }
+  trouvaille_ = PremiereTrouvaille(g, {.solutionUnique = solutionUnique_});
   if (!trouvaille_) return messAucuneTechnique;
   etape_ = Etape::Annonce;
   return trouvaille_->phrase;

@@ -24,6 +24,10 @@ class Indice {
   Etape etape_ = Etape::Rien;
   std::optional<Trouvaille> trouvaille_;
   GrilleMasques vue_{};  // the grid as the last press left it
+  // The givens last counted and whether they have one solution: they change
+  // only with the problem, and the count is the slowest part of a press.
+  std::optional<ValeursGrille> donnees_;
+  bool solutionUnique_ = false;
 };
 
 // Whether the game's values and struck-out digits leave no solution.
