@@ -9,12 +9,28 @@
 
 namespace quadrillo {
 
+namespace {
+
+// The name with "&" before its first letter or figure that no item above took.
+QString AvecSaLettre(const QString& nom, QString& prises) {
+  for (int i = 0; i < nom.size(); ++i) {
+    const QChar c = nom[i].toLower();
+    if (!c.isLetterOrNumber() || prises.contains(c)) continue;
+    prises += c;
+    return nom.left(i) + '&' + nom.mid(i);
+  }
+  return nom;
+}
+
+}  // namespace
+
 void TForm1::ArticlesTechniques(TForm1& f, QMenu* menu) {
   const auto table = TableDesTechniques();
+  QString prises;
   for (int k = 0; k < static_cast<int>(table.size()); ++k) {
     // The levels are kept apart, easiest first.
     if (k > 0 && table[k].niveau != table[k - 1].niveau) menu->addSeparator();
-    QAction* a = menu->addAction(QString::fromUtf8(table[k].nom));
+    QAction* a = menu->addAction(AvecSaLettre(QString::fromUtf8(table[k].nom), prises));
     a->setObjectName(QStringLiteral("MenuTechnique%1").arg(k));
     QObject::connect(a, &QAction::triggered, menu, [&f, k] { f.MenuTechniqueClick(k); });
     f.MenuTechnique.push_back(a);

@@ -39,7 +39,7 @@ TEST(TechniquesFenetre, LeSousMenuNommeChaqueTechniqueEtIndiceRepondAF2) {
   FenetreDeTest f;
   ASSERT_EQ(f.form->MenuTechnique.size(), TableDesTechniques().size());
   for (size_t k = 0; k < TableDesTechniques().size(); ++k)
-    EXPECT_EQ(f.form->MenuTechnique[k]->text(), QString::fromUtf8(TableDesTechniques()[k].nom));
+    EXPECT_EQ(f.form->MenuTechnique[k]->text().remove('&'), QString::fromUtf8(TableDesTechniques()[k].nom));
   EXPECT_EQ(f.form->MenuIndice->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(f.form->MenuTechniques->menuAction()->text(), "T&echniques");
 }
