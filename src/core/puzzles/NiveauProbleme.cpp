@@ -22,8 +22,6 @@ class ImageMuette : public ImageCase {
   void Ligne(int, int, int, int, TCouleur) override {}
 };
 
-using ListerUnite = void (*)(int, ListeCases&);
-constexpr ListerUnite Unites[] = {LesCasesDeLaLigne, LesCasesDeLaColonne, LesCasesDuSecteur};
 
 // A grid of its own, out of sight and out of the journal, on which the aids
 // run as the player would run them.
@@ -57,19 +55,16 @@ bool Barrer(Partie& partie, int n, MasqueChiffres masque) {
 // digits go. Read from the candidates the TVP writes, once per unit.
 bool BarrerLesUniques(Partie& partie) {
   bool barre = false;
-  ListeCases unite;
-  for (ListerUnite lister : Unites) {
-    for (int u = 0; u < 9; ++u) {
-      lister(u, unite);
-      std::array<MasqueChiffres, 9> possibles{};
-      for (int i = 0; i < 9; ++i) possibles[static_cast<size_t>(i)] = MasqueNonVisiblesExcl(partie, unite[static_cast<size_t>(i)]);
-      for (int d = 1; d <= 9; ++d) {
-        const MasqueChiffres seul = static_cast<MasqueChiffres>(1u << (d - 1));
-        int nb = 0, ou = -1;
-        for (int i = 0; i < 9; ++i)
-          if (possibles[static_cast<size_t>(i)] & seul) ++nb, ou = i;
-        if (nb == 1) barre |= Barrer(partie, unite[static_cast<size_t>(ou)], possibles[static_cast<size_t>(ou)] & ~seul);
-      }
+  for (const Unite& u : LesUnites()) {
+    const ListeCases& unite = u.cases;
+    std::array<MasqueChiffres, 9> possibles{};
+    for (int i = 0; i < 9; ++i) possibles[static_cast<size_t>(i)] = MasqueNonVisiblesExcl(partie, unite[static_cast<size_t>(i)]);
+    for (int d = 1; d <= 9; ++d) {
+      const MasqueChiffres seul = static_cast<MasqueChiffres>(1u << (d - 1));
+      int nb = 0, ou = -1;
+      for (int i = 0; i < 9; ++i)
+        if (possibles[static_cast<size_t>(i)] & seul) ++nb, ou = i;
+      if (nb == 1) barre |= Barrer(partie, unite[static_cast<size_t>(ou)], possibles[static_cast<size_t>(ou)] & ~seul);
     }
   }
   return barre;
@@ -79,25 +74,22 @@ bool BarrerLesUniques(Partie& partie) {
 // digits only; the digits of a naked tuple go from the rest of its unit.
 bool BarrerParLesNTuples(Partie& partie) {
   bool barre = false;
-  ListeCases unite;
-  for (ListerUnite lister : Unites) {
-    for (int u = 0; u < 9; ++u) {
-      lister(u, unite);
-      for (int type : {TypeRechercheNPA, TypeRechercheTSDLC}) {
-        TuplesTrouves tuples;
-        ListeCases cases = unite;
-        if (!TrouverLesNTuples(partie, type, cases, tuples)) continue;
-        for (int t = 0; t < tuples.nbAffCoul; ++t) {
-          MasqueChiffres chiffres = 0;
-          for (std::int32_t d : tuples.tabAffCoulChiff[static_cast<size_t>(t)])
-            if (d > 0) chiffres |= static_cast<MasqueChiffres>(1u << (d - 1));
-          const auto& dansLeTuple = tuples.tabAffCoulCases[static_cast<size_t>(t)];
-          for (int n : unite) {
-            const bool dedans = Dans(dansLeTuple, n) >= 0;
-            const MasqueChiffres possibles = MasqueNonVisiblesExcl(partie, n);
-            if (type == TypeRechercheNPA && dedans) barre |= Barrer(partie, n, possibles & ~chiffres);
-            if (type == TypeRechercheTSDLC && !dedans) barre |= Barrer(partie, n, possibles & chiffres);
-          }
+  for (const Unite& u : LesUnites()) {
+    const ListeCases& unite = u.cases;
+    for (int type : {TypeRechercheNPA, TypeRechercheTSDLC}) {
+      TuplesTrouves tuples;
+      ListeCases cases = unite;
+      if (!TrouverLesNTuples(partie, type, cases, tuples)) continue;
+      for (int t = 0; t < tuples.nbAffCoul; ++t) {
+        MasqueChiffres chiffres = 0;
+        for (std::int32_t d : tuples.tabAffCoulChiff[static_cast<size_t>(t)])
+          if (d > 0) chiffres |= static_cast<MasqueChiffres>(1u << (d - 1));
+        const auto& dansLeTuple = tuples.tabAffCoulCases[static_cast<size_t>(t)];
+        for (int n : unite) {
+          const bool dedans = Dans(dansLeTuple, n) >= 0;
+          const MasqueChiffres possibles = MasqueNonVisiblesExcl(partie, n);
+          if (type == TypeRechercheNPA && dedans) barre |= Barrer(partie, n, possibles & ~chiffres);
+          if (type == TypeRechercheTSDLC && !dedans) barre |= Barrer(partie, n, possibles & chiffres);
         }
       }
     }

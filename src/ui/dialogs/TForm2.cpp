@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "files/Instantanes.h"
+#include "files/ListeInstantanes.h"
 #include "mainwindow/Services.h"
 
 namespace quadrillo {
@@ -118,7 +119,9 @@ void TForm2::PremiereActivation() {
       CreerCasesInstantanes();
       break;
     case APropos:
-      setWindowTitle(QStringLiteral("A propos de Quadrillo"));
+      setWindowTitle(QStringLiteral("À propos de Quadrillo"));
+      // Nothing here can be cancelled: "Ok" (or Escape) closes the box.
+      btAnnul->hide();
       CreerImages();
       Timer1->setInterval(50);
       Timer1->start();
@@ -137,20 +140,11 @@ void TForm2::PremiereActivation() {
   }
 }
 
-// The snapshot rule is the core's; the nine kept are the first by name, so
-// that snapshots 1 to 9 win over stray names that pass the rule.
 void TForm2::ListerInstantanes() {
   listeFichiersSdqi.clear();
   const auto dossier = VersChemin(QFileInfo(NomFichierDeBase).path());
-  QStringList noms;
-  for (const auto& f : FichiersInstantanes(dossier, NomProbleme.toStdString()))
-    noms << DeChemin(f.filename());
-  std::sort(noms.begin(), noms.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
-  const auto longueurExt = QString::fromLatin1(ExtInstantane).size();
-  for (const QString& nom : noms) {
-    if (listeFichiersSdqi.size() == MaxInstantanes) break;
-    listeFichiersSdqi << nom.chopped(longueurExt);
-  }
+  for (const InstantaneListe& i : quadrillo::ListerInstantanes(dossier, NomProbleme.toStdString()))
+    listeFichiersSdqi << QString::fromStdString(i.nom);
 }
 
 void TForm2::CreerTitre(const QString& texte) {

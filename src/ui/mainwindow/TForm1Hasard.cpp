@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Nouveau problème au hasard", and the count of solutions that checks a
-// problem as it is entered, pasted or imported.
+// "Nouveau problème au hasard" and the name its first save offers.
 
 #include <QDate>
 #include <QMenuBar>
@@ -15,7 +14,6 @@ namespace quadrillo {
 
 namespace {
 
-const QString titreVerification = QStringLiteral("Vérification du problème");
 const QString titreHasard = QStringLiteral("Nouveau problème au hasard");
 
 }  // namespace
@@ -23,36 +21,6 @@ const QString titreHasard = QStringLiteral("Nouveau problème au hasard");
 QString MessageHorsDelai(const DefinitionNiveau& niveau) {
   return QStringLiteral("Aucun problème « %1 » n'a été trouvé dans le temps imparti : réessayez, ou choisissez un autre niveau.")
         .arg(QString::fromUtf8(niveau.nom));
-}
-
-namespace {
-
-}  // namespace
-
-bool TForm1::ControlerSolutions() {
-  const auto avis = ControlerLesSolutions(partie_);
-  if (!avis) return true;
-  const ValeursGrille valeurs = ValeursDesCases(partie_);
-  // Kept once already: the save that follows a paste does not ask again.
-  if (grilleAcceptee_ == valeurs) return true;
-  // "Corriger la saisie" takes Return: keeping a faulty problem must be a choice.
-  const bool garder = services_.dialogues->QuestionParDefaut(
-                            titreVerification, QString::fromStdString(*avis),
-                            {QStringLiteral("Enregistrer quand même"), QStringLiteral("Corriger la saisie")}, 1) == 0;
-  if (garder) {
-    grilleAcceptee_ = valeurs;
-    return true;
-  }
-  grilleAcceptee_.reset();
-  // Givens an import fixed could not be corrected: every value is typed again.
-  partie_.CaseActive().Set_Cursor(false);
-  for (auto& c : partie_.tabCase) {
-    if (!c->GetFixe()) continue;
-    c->SetFixe(false);
-    c->fonctionAfficher();
-  }
-  partie_.CaseActive().Set_Cursor(true);
-  return false;
 }
 
 std::string TForm1::HasardEnTexte() const {
@@ -107,21 +75,11 @@ void TForm1::RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGene
   if (resultat.issue == ProblemeGenere::Issue::HorsDelai)
     services_.dialogues->Message(MessageHorsDelai(niveau));
   if (resultat.issue != ProblemeGenere::Issue::Fait) return;
-  // The game in progress was answered for when the level was chosen.
-  partie_.etat.ProblemeModifie = false;
-  MenuNouveauClick();
-  const ValeursGrille& g = resultat.grille;
-  partie_.CaseActive().Set_Cursor(false);
-  for (int n = 0; n < 81; ++n) {
-    if (!g[static_cast<size_t>(n)]) continue;
-    TCase& c = partie_.Case(n);
-    c.SetAfficher(std::string(1, static_cast<char>('0' + g[static_cast<size_t>(n)])));
-    c.fonctionAfficher();
-  }
-  partie_.CaseActive().Set_Cursor(true);
-  partie_.etat.ProblemeModifie = true;
+  jeu_.PoserSaisie(CasesDeValeurs(resultat.grille, false));
+  OublierSecours();
   const QDate aujourdhui = QDate::currentDate();
   hasard_ = ProblemeAuHasardEnCours{&niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
+  AfficherJeu();
 }
 
 }  // namespace quadrillo

@@ -113,7 +113,8 @@ TEST_P(TForm2Cadre, TailleLegendeTitreEtBoutonsDedans) {
   for (QPushButton* b : {ok, annul}) {
     EXPECT_EQ(b->y(), c.hautBoutons);
     EXPECT_TRUE(d.rect().contains(b->geometry())) << b->objectName().toStdString();
-    EXPECT_TRUE(b->isVisible());
+    // The About box has nothing to cancel.
+    EXPECT_EQ(b->isVisible(), b == ok || c.mode != APropos) << b->objectName().toStdString();
   }
   EXPECT_FALSE(ok->geometry().intersects(annul->geometry()));
   EXPECT_LT(annul->x(), ok->x());
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasCadre{ChoixInstantane, 337, 279, 248, "Choix d'un instantané à ouvrir", "Ouvrir un instantané"},
                     CasCadre{SupprInstantane, 337, 279, 248, "Choix d'un instantané à supprimer",
                              "Supprimer un(ou plusieurs) instantané(s)"},
-                    CasCadre{APropos, 546, 297, 248, "A propos de Quadrillo", nullptr},
+                    CasCadre{APropos, 546, 297, 248, "À propos de Quadrillo", nullptr},
                     CasCadre{Commentaire, 337, 279, 248, "Page de requête", "Ajouter un commentaire"},
                     CasCadre{HighLightPlusieurs, 400, 100, 70, "Sélectionner pls chiffres",
                              "Sélectionner un ou plusieurs chiffres"}));

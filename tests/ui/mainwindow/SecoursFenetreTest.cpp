@@ -23,7 +23,11 @@ void Taper(TForm1& w, Qt::Key cle) { QTest::keyClick(&w, cle); }
 // A process number that no program holds any more.
 qint64 ProcessusTermine() {
   QProcess p;
+#ifdef _WIN32
+  p.start(QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
   p.start(QStringLiteral("true"), {});
+#endif
   EXPECT_TRUE(p.waitForStarted());
   const qint64 numero = p.processId();
   EXPECT_TRUE(p.waitForFinished());
@@ -180,6 +184,9 @@ TEST(SecoursFenetre, LaPartieDUnProgrammeTueEstProposeeQuelleQueSoitSaPlace) {
 }
 
 TEST(SecoursFenetre, UnLienALaPlaceDeLaCopieNEstNiSuiviNiEcrit) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows that a player's account lacks";
+#endif
   fs::path dehors;
   std::string partie;
   FenetreSecours f;
@@ -215,6 +222,26 @@ TEST(SecoursFenetre, UnLienALaPlaceDeLaCopieNEstNiSuiviNiEcrit) {
   }
   f.form.reset();
   EXPECT_EQ(LireOctets(dehors), partie);
+}
+
+// A copy the disk refuses is said once a run, not at every tick.
+TEST(SecoursFenetre, UneCopieImpossibleEstDiteUneFois) {
+  DisquePlein disque;
+  FenetreSecours f;
+  f.operations = &disque;
+  f.Creer();
+  f.Montrer();
+  Taper(*f.form, Qt::Key_5);
+  f.Ecrire();
+  EXPECT_FALSE(fs::exists(f.Copie()));
+  f.dialogues.AttendreMessage(
+      QStringLiteral("La copie de secours de la partie n'a pas pu être écrite (Le disque est plein) : en cas "
+                     "d'arrêt brutal du programme, les modifications non enregistrées seraient perdues."));
+  f.Ecrire();
+  Taper(*f.form, Qt::Key_Tab);
+  Taper(*f.form, Qt::Key_7);
+  f.Ecrire();  // no second message: one would fail the test
+  f.Ecrire();
 }
 
 }  // namespace
