@@ -107,7 +107,7 @@ std::string LancerTechnique(Partie& partie, const RangTechnique& r) {
   if (!t) return r.aucun;
   ExecutionGroupee groupe(partie);
   FaireTrouvaille(partie, *t);
-  groupe.Terminer(DfrNtuples);
+  groupe.Terminer(DfrTechnique);
   return t->phrase + " " + TexteDuResultat(*t);
 }
 

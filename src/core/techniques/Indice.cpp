@@ -66,7 +66,7 @@ std::string Indice::Suivant(Partie& partie) {
     case Etape::Annonce: {
       ExecutionGroupee groupe(partie);
       MontrerTrouvaille(partie, *trouvaille_);
-      groupe.Terminer(DfrNtuples);
+      groupe.Terminer(DfrIndice);
       etape_ = Etape::Couleurs;
       vue_ = GrilleDeLaPartie(partie);
       return "";
@@ -77,7 +77,7 @@ std::string Indice::Suivant(Partie& partie) {
   }
   ExecutionGroupee groupe(partie);
   FaireTrouvaille(partie, *trouvaille_);
-  groupe.Terminer(DfrNtuples);
+  groupe.Terminer(DfrIndice);
   etape_ = Etape::Rien;
   return TexteDuResultat(*trouvaille_);
 }

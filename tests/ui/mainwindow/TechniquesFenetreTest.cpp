@@ -33,6 +33,19 @@ bool Montre(FenetreDeTest& f, int n, TCouleur couleur) {
   return f.Contient(n, QRect(0, 0, static_cast<int>(im.width() / r), static_cast<int>(im.height() / r)), couleur);
 }
 
+// Every cell whole: digits, strike-outs, colours.
+std::vector<std::string> Grille(Partie& p) {
+  std::vector<std::string> g;
+  for (int n = 0; n < 81; ++n)
+    g.push_back(p.Case(n).GetAfficher() + '|' + p.Case(n).GetIgnorer() + '|' + p.Case(n).GetCouleurs());
+  return g;
+}
+
+QString ArticleAnnuler(TForm1& w) {
+  w.MenuEditionClick();
+  return w.MenuDernModif->isVisible() ? w.MenuDernModif->iconText() : QString();
+}
+
 std::optional<Trouvaille> XWing(Partie& p) { return Lancer(*TechniqueNommee("X-Wing"), GrilleDeLaPartie(p), {}); }
 
 TEST(TechniquesFenetre, LeSousMenuNommeChaqueTechniqueEtIndiceRepondAF2) {
@@ -92,6 +105,38 @@ TEST(TechniquesFenetre, IndiceSurUneGrilleFausse) {
   f.form->MenuIndice->trigger();
   f.dialogues.AttendreMessage(QString(messErreurEn) + "L1C2.");
   f.form->MenuIndice->trigger();
+}
+
+TEST(TechniquesFenetre, CtrlZRendLaGrilleEntiereApresUneTechniqueOuUnIndice) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  Charger(p, PositionXWing);
+  f.form->Journal().Vider();
+  f.form->ActiverMenusProbleme(true);
+  const auto avant = Grille(p);
+  const auto t = XWing(p);
+  const int k = static_cast<int>(TechniqueNommee("X-Wing") - TableDesTechniques().data());
+  f.dialogues.AttendreMessage({});
+  f.form->MenuTechnique[static_cast<size_t>(k)]->trigger();
+  EXPECT_NE(Grille(p), avant);
+  EXPECT_EQ(ArticleAnnuler(*f.form), "Annuler Technique");
+  QTest::keyClick(f.form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Grille(p), avant);
+
+  // The hint: the colours are one entry, the strike-outs another.
+  f.dialogues.AttendreMessage({}).AttendreMessage({});
+  QTest::keyClick(f.form.get(), Qt::Key_F2);
+  QTest::keyClick(f.form.get(), Qt::Key_F2);
+  const auto colorees = Grille(p);
+  EXPECT_NE(colorees, avant);
+  QTest::keyClick(f.form.get(), Qt::Key_F2);
+  EXPECT_EQ(ArticleAnnuler(*f.form), "Annuler Indice");
+  QTest::keyClick(f.form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Grille(p), colorees);
+  QTest::keyClick(f.form.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Grille(p), avant);
+  for (const CandidatVise& e : t->eliminations) EXPECT_EQ(p.Case(e.cellule).GetIgnorer(), "");
 }
 
 }  // namespace
