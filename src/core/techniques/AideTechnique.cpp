@@ -77,9 +77,18 @@ void FaireTrouvaille(Partie& partie, const Trouvaille& t) {
     TCase& c = partie.Case(e.cellule);
     const char ch = static_cast<char>('0' + e.chiffre);
     if (!TCase::Dans(c.GetIgnorer(), ch)) c.SetIgnorer(c.GetIgnorer() + ch);
+    // As when the player strikes it: the digit leaves what the cell shows.
+    std::string af = c.GetAfficher(), co = c.GetCouleurs();
+    if (const auto p = af.find(ch); p != std::string::npos && af.size() > 1) {
+      af.erase(p, 1);
+      if (p < co.size()) co.erase(p, 1);
+      c.ModifAfficheEtCouleur(af, co);
+      c.fonctionAfficher();
+    }
   }
-  if (t.eliminations.empty()) return;
-  for (int n : CasesNommees(t)) Ecrire(partie, t, n, false, 0);
+  // A cell left with one possible digit is not filled in: that would be the
+  // next step, the player's to take.
+  for (int n : CasesNommees(t)) Ecrire(partie, t, n, false, 2);
 }
 
 std::string TexteDuResultat(const Trouvaille& t) {

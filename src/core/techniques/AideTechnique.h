@@ -23,7 +23,8 @@ OptionsTechniques OptionsDeLaPartie(const Partie& partie);
 void MontrerTrouvaille(Partie& partie, const Trouvaille& t);
 
 // Strikes its candidates out (each cell then shows its possible digits, the
-// pattern's still coloured) or places its value.
+// pattern's still coloured; one left with a single possible digit only loses
+// the struck ones, as by the player's own strike) or places its value.
 void FaireTrouvaille(Partie& partie, const Trouvaille& t);
 
 // "Le 7 est rayé de L1C3 et L3C3." or "Le 6 est placé en L4C4."

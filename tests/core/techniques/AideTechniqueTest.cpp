@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "aids/MessagesAides.h"
 #include "support/GrilleExemple.h"
 #include "support/PartieDeTest.h"
@@ -44,6 +46,21 @@ TEST(AideTechnique, LeXWingColoreSonMotifEtRayeSesCandidats) {
   // Run again on the grid it left: that X-Wing has nothing left to strike.
   EXPECT_FALSE(Lancer(Technique("X-Wing"), GrilleDeLaPartie(p.partie), {}) &&
                Lancer(Technique("X-Wing"), GrilleDeLaPartie(p.partie), {})->phrase == PhraseXWing);
+}
+
+TEST(AideTechnique, UneCaseQuiNeGardeQuUnChiffreNEstPasRemplie) {
+  PartieDeTest p;
+  p.Charger(PositionXWing);
+  const auto t = Lancer(Technique("X-Wing"), GrilleDeLaPartie(p.partie), {});
+  ASSERT_TRUE(t);
+  // The first cell struck keeps, besides the 1, one digit only.
+  const int n = t->eliminations[0].cellule;
+  const MasqueChiffres m = GrilleDeLaPartie(p.partie).masques[n];
+  const int garde = std::countr_zero(static_cast<unsigned>(m & ~BitDe(1))) + 1;
+  p.partie.Case(n).SetIgnorer(ChiffresDuMasque(static_cast<MasqueChiffres>(m & ~BitDe(1) & ~BitDe(garde))));
+  LancerTechnique(p.partie, Technique("X-Wing"));
+  EXPECT_EQ(p.partie.Case(n).GetAfficher(), "") << "the value " << garde << " is the player's to write";
+  EXPECT_TRUE(TCase::Dans(p.partie.Case(n).GetIgnorer(), '1'));
 }
 
 TEST(AideTechnique, UneTechniqueQuiNeTrouveRienLeDitEtNeToucheARien) {
