@@ -25,8 +25,9 @@ using Horloge = std::chrono::steady_clock;
 // the program runs it, 1 its portable way (digits counted by a table).
 void BM_CompterSolutions(benchmark::State& state) {
   const ValeursGrille g = test::Valeurs(test::ProblemesDifficiles[static_cast<size_t>(state.range(0))]);
-  int (*const CompterSolutions)(const ValeursGrille&, int) =
-      state.range(1) == 1 ? quadrillo::CompterSolutionsParTable : quadrillo::CompterSolutions;
+  using Compteur = int (*)(const ValeursGrille&, int);
+  const Compteur CompterSolutions = state.range(1) == 1 ? Compteur{quadrillo::CompterSolutionsParTable}
+                                                        : Compteur{quadrillo::CompterSolutions};
   if (CompterSolutions(g, 2) != compteur_simple(g.data(), 2)) state.SkipWithError("the two counters disagree");
   double notre = 0, etalon = 0;
   for (auto _ : state) {

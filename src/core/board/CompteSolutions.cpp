@@ -18,6 +18,12 @@ namespace {
 
 constexpr std::uint16_t Tous = 0x1FF;
 
+constexpr ChiffresPermis TousPermis = [] {
+  ChiffresPermis p{};
+  p.fill(Tous);
+  return p;
+}();
+
 // The three units of each cell, numbered as LesUnites() lists them (rows
 // 0..8, columns 9..17, sectors 18..26), computed once at compile time.
 constexpr auto UnitesDe = [] {
@@ -51,17 +57,19 @@ inline int NombreDe(std::uint16_t m) { return __builtin_popcount(m); }
 
 }  // namespace
 
-int CompterSolutions(const ValeursGrille& valeurs, int limite) {
+int CompterSolutions(const ValeursGrille& valeurs, const ChiffresPermis& permis, int limite) {
   if (limite <= 0) return 0;
 #ifdef QUADRILLO_POPCNT_CHOISI
   static const bool popcnt = __builtin_cpu_supports("popcnt");
-  if (popcnt) return instruction::Compter(valeurs, limite);
+  if (popcnt) return instruction::Compter(valeurs, permis, limite);
 #endif
-  return table::Compter(valeurs, limite);
+  return table::Compter(valeurs, permis, limite);
 }
 
+int CompterSolutions(const ValeursGrille& valeurs, int limite) { return CompterSolutions(valeurs, TousPermis, limite); }
+
 int CompterSolutionsParTable(const ValeursGrille& valeurs, int limite) {
-  return limite <= 0 ? 0 : table::Compter(valeurs, limite);
+  return limite <= 0 ? 0 : table::Compter(valeurs, TousPermis, limite);
 }
 
 }  // namespace quadrillo

@@ -18,6 +18,7 @@
 #include "keys/TabloTouches.h"
 #include "mainwindow/QuestionsFenetre.h"
 #include "mainwindow/Services.h"
+#include "techniques/Indice.h"
 #include "undo/TDefaire.h"
 
 class QAction;
@@ -148,6 +149,13 @@ class TForm1 : public QMainWindow {
   void MenuNTuplesSecteursClick() { NTuples(EnSecteur); }
   void MenuVerifTermineClick();
   void NTuples(int sens);
+  // --- Techniques and the hint (TForm1Techniques.cpp) ---
+  // rang: the technique's row in TableDesTechniques.
+  void MenuTechniqueClick(int rang);
+  void MenuIndiceClick();
+  // The items of "Techniques", one per row of the table.
+  static void ArticlesTechniques(TForm1& f, QMenu* menu);
+  // --- end of techniques ---
   // Shows the text an aid handed back, if any.
   void Annoncer(const std::optional<std::string>& message);
   // --- Keyboard wizard (TForm1Clavier.cpp) ---
@@ -218,6 +226,9 @@ class TForm1 : public QMainWindow {
           *MenuNtuplesLignes = nullptr, *MenuNTuplesColonnes = nullptr, *MenuNTuplesSecteurs = nullptr,
           *MenuVerifTermine = nullptr;
   std::array<QAction*, 9> MenuChiffre{};
+  QMenu* MenuTechniques = nullptr;
+  std::vector<QAction*> MenuTechnique;
+  QAction* MenuIndice = nullptr;
   QAction *MenuCreerInstantane = nullptr, *MenuOuvrirInstantane = nullptr, *MenuSupprInstantane = nullptr;
   QAction *MenuModeEmploi = nullptr, *MenuConfigClavier = nullptr, *MenuParametres = nullptr,
           *MenuTelecharger = nullptr, *MenuApropos = nullptr;
@@ -241,6 +252,7 @@ class TForm1 : public QMainWindow {
   Jeu jeu_{partie_, *services_.magasin, &journal_, services_.operations};
   TablesTouches tables_;
   TuplesTrouves tuples_;
+  Indice indice_;
   std::unique_ptr<ActionsClavier> actions_;
   std::array<ImageQt*, 81> images_{};
   // Offers back one copy left by a crash; true when the player took it back,
