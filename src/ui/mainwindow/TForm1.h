@@ -101,6 +101,8 @@ class TForm1 : public QMainWindow {
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
   // --- end of random problems ---
+  // "Évaluer le problème" (TForm1Evaluation.cpp).
+  void MenuEvaluerClick();
   // The grid on screen was replaced as a whole: nothing of the game before
   // can be undone or given back, and the "Edition" items say so at once.
   void OublierLesModifications();
@@ -218,6 +220,7 @@ class TForm1 : public QMainWindow {
           *MenuNtuplesLignes = nullptr, *MenuNTuplesColonnes = nullptr, *MenuNTuplesSecteurs = nullptr,
           *MenuVerifTermine = nullptr;
   std::array<QAction*, 9> MenuChiffre{};
+  QAction* MenuEvaluer = nullptr;
   QAction *MenuCreerInstantane = nullptr, *MenuOuvrirInstantane = nullptr, *MenuSupprInstantane = nullptr;
   QAction *MenuModeEmploi = nullptr, *MenuConfigClavier = nullptr, *MenuParametres = nullptr,
           *MenuTelecharger = nullptr, *MenuApropos = nullptr;

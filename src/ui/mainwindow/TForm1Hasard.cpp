@@ -7,6 +7,8 @@
 #include <random>
 
 #include "aids/ControleSaisie.h"
+#include "files/FormatGrille.h"
+#include "mainwindow/EvaluationProbleme.h"
 #include "mainwindow/GenerationHasard.h"
 #include "mainwindow/TForm1.h"
 #include "puzzles/GenerateurProblemes.h"
@@ -63,10 +65,12 @@ std::string TForm1::HasardEnTexte() const {
 
 void TForm1::ReprendreHasard(const std::string& texte) {
   hasard_.reset();
-  const QStringList mots = QString::fromStdString(texte).split(QLatin1Char(' '));
-  const QDate date = QDate::fromString(mots.value(1), QStringLiteral("yyyy-MM-dd"));
-  if (mots.size() != 2 || !date.isValid()) return;
-  if (const DefinitionNiveau* n = NiveauNomme(services_.niveaux, mots[0].toStdString()))
+  // A level's name may hold spaces ("Très difficile"): the date is the last word.
+  const QString t = QString::fromStdString(texte);
+  const qsizetype espace = t.lastIndexOf(QLatin1Char(' '));
+  const QDate date = QDate::fromString(t.mid(espace + 1), QStringLiteral("yyyy-MM-dd"));
+  if (espace < 0 || !date.isValid()) return;
+  if (const DefinitionNiveau* n = NiveauNomme(services_.niveaux, t.left(espace).toStdString()))
     hasard_ = ProblemeAuHasardEnCours{n, date.year(), date.month(), date.day()};
 }
 
@@ -120,6 +124,11 @@ void TForm1::RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGene
   }
   partie_.CaseActive().Set_Cursor(true);
   partie_.etat.ProblemeModifie = true;
+  // The rating goes with the problem: in the caption until it is saved, and
+  // as its comment, which the first save writes.
+  const QString note = TexteDeLaNote(resultat.note);
+  setWindowTitle(QStringLiteral("Quadrillo - ") + note);
+  partie_.etat.MemoireMemo = note.toStdString() + FinDeLigne;
   const QDate aujourdhui = QDate::currentDate();
   hasard_ = ProblemeAuHasardEnCours{&niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
 }

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   const int parNiveau = argc > 2 ? std::atoi(argv[2]) : 300;
   const int minimaux = argc > 3 ? std::atoi(argv[3]) : 9100;
   std::ofstream out(argv[1]);
-  for (Niveau niveau : {Niveau::Facile, Niveau::Moyen, Niveau::Difficile})
+  for (const DefinitionNiveau& niveau : NiveauxStandard())
     for (int graine = 0; graine < parNiveau; ++graine)
       out << Texte(ProblemeAuHasard(niveau, static_cast<std::uint64_t>(graine))) << '\n';
   std::mt19937_64 hasard(20270102);

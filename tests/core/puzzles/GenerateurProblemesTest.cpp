@@ -10,6 +10,7 @@
 #include "aids/Candidats.h"
 #include "aids/Verifications.h"
 #include "support/DossierTemporaire.h"
+#include "support/NoteurIndependant.h"
 #include "support/PartieDeTest.h"
 #include "support/ProblemesDifficiles.h"
 
@@ -46,9 +47,10 @@ TEST(GenerateurProblemes, ChaqueProblemeAUneSolutionEtLeNiveauDemande) {
       SCOPED_TRACE(std::string(niveau.nom) + " " + Texte(g));
       EXPECT_EQ(CompterSolutions(g), 1);
       for (int n = 0; n < 81; ++n) ASSERT_EQ(g[n] != 0, g[80 - n] != 0) << "cell " << n << " without its mirror";
+      // Rated by the test's own deductions of each level, not by the program's.
+      EXPECT_EQ(independant::Niveau(g), static_cast<int>(niveau.plafond));
+      // "Calculer les chiffres évidents" is the player's aid for the first level.
       EXPECT_EQ(LesEvidentsLeFinissent(g), niveau <= Facile);
-      EXPECT_EQ(FinitAvecLesAides(g, Moyen), niveau <= Moyen);
-      EXPECT_TRUE(FinitAvecLesAides(g, Difficile));
     }
   }
 }
@@ -76,6 +78,8 @@ TEST(GenerateurProblemes, UneGraineADeuxNiveauxDonneDeuxGrilles) {
   }
 }
 
+// Known grids of each level, rated by the program and by the test's own
+// deductions; the grids without one solution get no level at all.
 TEST(NiveauProbleme, NoteLesProblemesConnus) {
   using V = NoteProbleme::Verdict;
   struct Cas {
@@ -87,9 +91,26 @@ TEST(NiveauProbleme, NoteLesProblemesConnus) {
   const Cas cas[] = {
       {"chiffres évidents seuls",
        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79", V::Note, "Facile"},
-      // AI Escargot needs far more than the n-tuples.
-      {"au-delà des n-tuples",
-       "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..", V::AuDela, nullptr},
+      {"singletons nus", ".7..389..5........31..5.78...1...84....4.2....86...5...29.4..61........9..312..5.", V::Note,
+       "Facile"},
+      {"singletons cachés", "....7653...5...7..9.3..1...29....4.6....8....6.1....95...1..6.4..6...2...1246....", V::Note,
+       "Moyen"},
+      {"singletons cachés bis", ".2.36..8......896.8.....4...462..3.....4.3.....1..952...2.....7.831......1..52.3.",
+       V::Note, "Moyen"},
+      {"intersections et sous-ensembles", "...1..3....9.8....12..4.95..8..54.9...........3.69..1..65.3..78....2.1....4..5...",
+       V::Note, "Difficile"},
+      {"intersections et sous-ensembles bis", "..7......14567...22.8.4...3.9.38...7..4...3..7...64.9.8...3.6.14...25839......5..",
+       V::Note, "Difficile"},
+      // Once rated "Difficile": the intersections and the subsets do not finish it.
+      {"au-delà des sous-ensembles",
+       "..4....589..8...72.8.59.6..8..25.................73..6..8.45.3.26...1..434....8..", V::AuDela, nullptr},
+      // AI Escargot needs far more than the subsets.
+      {"AI Escargot", "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..",
+       V::AuDela, nullptr},
+      // Eight solutions: once rated "Difficile" by a search that took a cell
+      // left with one digit for an open one.
+      {"huit solutions", "97....8...2.8...74..6.....5.9..48.2...4.9.7...1.32..6.4.....3..36.....4...7....92",
+       V::PlusieursSolutions, nullptr},
       {"grille vide", ".................................................................................",
        V::PlusieursSolutions, nullptr},
       // Row 0 lacks only its 9, which column 8 already holds.
@@ -97,9 +118,15 @@ TEST(NiveauProbleme, NoteLesProblemesConnus) {
        V::SansSolution, nullptr},
   };
   for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
     const NoteProbleme note = NoterProbleme(Valeurs(c.grille));
-    EXPECT_EQ(note.verdict, c.verdict) << c.nom;
-    EXPECT_EQ(note.niveau ? note.niveau->nom : nullptr, c.niveau ? Niveau(c.niveau).nom : nullptr) << c.nom;
+    EXPECT_EQ(note.verdict, c.verdict);
+    EXPECT_EQ(note.niveau ? note.niveau->nom : nullptr, c.niveau ? Niveau(c.niveau).nom : nullptr);
+    if (c.verdict == V::Note) {
+      EXPECT_EQ(independant::Niveau(Valeurs(c.grille)), static_cast<int>(Niveau(c.niveau).plafond));
+    } else if (c.verdict == V::AuDela) {
+      EXPECT_EQ(independant::Niveau(Valeurs(c.grille)), std::nullopt);
+    }
   }
 }
 

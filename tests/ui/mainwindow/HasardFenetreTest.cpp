@@ -134,6 +134,7 @@ const DefinitionNiveau& Niveau(const char* nom) { return *NiveauNomme(NiveauxSta
 TEST(Hasard, LeNiveauDemandeArriveCommeUnProblemeEntre) {
   FenetreHasard f(42);
   f.Demander(1);
+  EXPECT_EQ(f.form->windowTitle(), QStringLiteral("Quadrillo - Niveau : Moyen (Singleton caché)"));
   ASSERT_FALSE(f.dialogues.boutons.isEmpty());
   EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Moyen", "Difficile", "Annuler"}));
   EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau("Moyen"), 42));
@@ -151,6 +152,9 @@ TEST(Hasard, LeNiveauDemandeArriveCommeUnProblemeEntre) {
   f.form->MenuEnregistrer->trigger();
   EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(f.Fichier(propose)));
   EXPECT_TRUE(f.Existe(propose + ".sdq"));
+  // Its rating was its comment, and is now in its file.
+  const std::string fichier = f.Lire(propose + ".sdq");
+  EXPECT_NE(fichier.find("\r\nNiveau : Moyen (Singleton caché)\r\n"), std::string::npos) << fichier;
   EXPECT_TRUE(f.P().Case(0).GetFixe() == (f.Grille()[0] != 0));
 
   // The next problem takes the next seed; "Nouveau" forgets the proposed name.
