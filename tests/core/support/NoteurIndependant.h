@@ -10,6 +10,11 @@
 //     to one box) leaves the rest of that line (box); n cells of a unit holding
 //     n digits between them (n = 2..4) take them from the unit's other cells,
 //     and n digits found in only n cells of a unit leave those cells nothing else.
+//   4 Très difficile: besides, the fish, the wings, the two strong links of one
+//     digit joined by cells that see each other, and simple colouring
+//     (NoteurIndependantMotifs.h).
+//   5 Diabolique: besides, unique rectangle type 1, BUG+1, and chains of one
+//     digit or of cells of two digits.
 
 #include <array>
 #include <bit>
@@ -152,6 +157,12 @@ inline bool SousEnsembles(Grille& g) {
   return fait;
 }
 
+}  // namespace quadrillo::test::independant
+
+#include "support/NoteurIndependantMotifs.h"
+
+namespace quadrillo::test::independant {
+
 // The deductions of each level, easiest first.
 using Deduction = bool (*)(Grille&);
 struct Palier {
@@ -162,6 +173,8 @@ inline const std::vector<Palier>& Paliers() {
       {{Nus}},
       {{Caches}},
       {{Intersections, SousEnsembles}},
+      {{Poissons, Ailes, DeuxLiensForts, Coloriage}},
+      {{RectangleUnique, BugPlusUn, ChainesX, ChainesXY}},
   };
   return p;
 }
@@ -177,7 +190,7 @@ inline bool Finit(const ValeursGrille& probleme, int niveau) {
   return g.Finie();
 }
 
-// 1..3, the first level whose deductions finish the problem; nothing beyond.
+// 1..5, the first level whose deductions finish the problem; nothing beyond.
 inline std::optional<int> Niveau(const ValeursGrille& probleme) {
   for (int n = 1; n <= static_cast<int>(Paliers().size()); ++n)
     if (Finit(probleme, n)) return n;

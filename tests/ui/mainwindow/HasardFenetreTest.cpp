@@ -136,7 +136,8 @@ TEST(Hasard, LeNiveauDemandeArriveCommeUnProblemeEntre) {
   f.Demander(1);
   EXPECT_EQ(f.form->windowTitle(), QStringLiteral("Quadrillo - Niveau : Moyen (Singleton caché)"));
   ASSERT_FALSE(f.dialogues.boutons.isEmpty());
-  EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Moyen", "Difficile", "Annuler"}));
+  EXPECT_EQ(f.dialogues.boutons.last(),
+            (QStringList{"Facile", "Moyen", "Difficile", "Très difficile", "Diabolique", "Annuler"}));
   EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau("Moyen"), 42));
   for (int n = 0; n < 81; ++n) EXPECT_FALSE(f.P().Case(n).GetFixe()) << n;
   EXPECT_TRUE(f.E().ProblemeModifie);
@@ -171,7 +172,7 @@ TEST(Hasard, LeNiveauDemandeArriveCommeUnProblemeEntre) {
 TEST(Hasard, AnnulerOuFermerLaQuestionNeChangeRien) {
   FenetreHasard f(7);
   f.Taper(0, "5");
-  for (int reponse : {3, -1}) {
+  for (int reponse : {5, -1}) {
     f.Demander(reponse);
     EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
     EXPECT_EQ(f.P().Case(1).GetAfficher(), "");

@@ -8,6 +8,7 @@
 
 #include <QProcess>
 
+#include "disk/CheminTexte.h"
 #include "support/FenetreDeTest.h"
 #include "support/FichiersDeTest.h"
 
@@ -67,24 +68,28 @@ struct FenetreSecours : FenetreDeTest {
 };
 
 // A random problem taken back after a crash: its first save still offers the
-// name of its level and date.
+// name of its level and date, a level of two words as well.
 TEST(SecoursFenetre, UnProblemeAuHasardRevientAvecSonNom) {
-  FenetreSecours f;
-  f.Montrer();
-  f.dialogues.AttendreQuestion(QStringLiteral("Nouveau problème au hasard"), 0);
-  f.form->MenuHasard->trigger();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 10000));
-  f.Ecrire();
-  f.Tuer();
-  f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), 0);
-  f.Creer();
-  f.Montrer();
-  const std::string nom = "Hasard-Facile-" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString() + "-1";
-  f.dialogues.AttendreEnregistrement(DeChemin(DossierProblemes(f.documents()) / (nom + ".sdq")));
-  f.form->MenuEnregistrer->trigger();
-  ASSERT_FALSE(f.dialogues.dialoguesFichiers.isEmpty());
-  EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(QString::fromStdString(nom)))
-      << f.dialogues.dialoguesFichiers.last().toStdString();
+  for (const auto& [bouton, niveau] : {std::pair{0, "Facile"}, std::pair{3, "Très difficile"}}) {
+    SCOPED_TRACE(niveau);
+    FenetreSecours f;
+    f.Montrer();
+    f.dialogues.AttendreQuestion(QStringLiteral("Nouveau problème au hasard"), bouton);
+    f.form->MenuHasard->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 10000));
+    f.Ecrire();
+    f.Tuer();
+    f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), 0);
+    f.Creer();
+    f.Montrer();
+    const std::string nom = std::string("Hasard-") + niveau + "-" +
+                            QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString() + "-1";
+    f.dialogues.AttendreEnregistrement(DeChemin(DossierProblemes(f.documents()) / CheminDeTexte(nom + ".sdq")));
+    f.form->MenuEnregistrer->trigger();
+    ASSERT_FALSE(f.dialogues.dialoguesFichiers.isEmpty());
+    EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(QString::fromStdString(nom)))
+        << f.dialogues.dialoguesFichiers.last().toStdString();
+  }
 }
 
 // Saved, then killed at once: the next start asks nothing.
