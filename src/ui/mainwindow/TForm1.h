@@ -82,7 +82,8 @@ class TForm1 : public QMainWindow {
   // No problem file any more, as after "Nouveau": names, comment, caption,
   // game menus, snapshot counter and the journal; the cells are left to the caller.
   void OublierLeProbleme();
-  // --- Random problems and the check of an entered one (TForm1Hasard.cpp) ---
+  // --- Random problems and the check of an entered one (TForm1Hasard.cpp,
+  // the problem once made in TForm1Generation.cpp) ---
   // The random problem on the grid as the recovery copy words it ("Moyen
   // 2026-12-21"; empty: none), and taken back from such a text.
   std::string HasardEnTexte() const;
