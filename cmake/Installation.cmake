@@ -85,10 +85,13 @@ endif()
 
 if(WIN32)
   # Qt's DLLs, its platform plug-in and its French translations beside
-  # quadrillo.exe, as the program folder needs them: without windeployqt the
-  # installed program would not start, so it is a configure error.
+  # quadrillo.exe, as the program folder needs them: by the kit's windeployqt
+  # when there is one, else from a fixed list (DossierWindows.cmake).
   find_program(QUADRILLO_WINDEPLOYQT windeployqt HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
-  if(NOT QUADRILLO_WINDEPLOYQT)
+  if(NOT QUADRILLO_WINDEPLOYQT AND NOT MSVC)
+    include(${CMAKE_SOURCE_DIR}/cmake/DossierWindows.cmake)
+    return()
+  elseif(NOT QUADRILLO_WINDEPLOYQT)
     message(FATAL_ERROR "windeployqt not found beside Qt (${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}): "
                         "set QUADRILLO_WINDEPLOYQT or CMAKE_PREFIX_PATH to the Qt kit")
   endif()

@@ -27,8 +27,23 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$racine/build/asan" --output-on-failure -j "$jobs"
 
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 && [ -x /usr/lib/wine/wine64 ]; then
+  # Qt for Windows, built once per machine: with it the program and its UI
+  # tests cross-build too, and the program is played under wine.
+  if QUADRILLO_QT_WINDOWS="$(bash "$racine/scripts/qt-windows.sh")"; then
+    export QUADRILLO_QT_WINDOWS
+  elif [ $? -eq 2 ]; then
+    QUADRILLO_QT_WINDOWS=""
+  else
+    exit 1
+  fi
   (cd "$racine" && cmake --preset windows-croise && cmake --build --preset windows-croise &&
      ctest --preset windows-croise -j "$jobs")
+  if [ -n "$QUADRILLO_QT_WINDOWS" ]; then
+    (cd "$racine/build/windows" && cpack -G ZIP -B "$racine/build/windows/paquet")
+    bash "$racine/scripts/partie-sous-wine.sh" "$racine/build/windows"
+  else
+    echo "SKIPPED: the Windows program and its UI tests (no Qt for Windows, above)"
+  fi
 else
   echo "SKIPPED: Windows cross-built tests (x86_64-w64-mingw32-g++-posix or /usr/lib/wine/wine64 missing)"
 fi

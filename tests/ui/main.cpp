@@ -5,12 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 
 #include "dialogs/TraductionsQt.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+#ifdef _WIN32
+  // The offscreen platform's font folder has no Arial: its metric twins stand
+  // in, as fontconfig gives them on Linux.
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+#endif
   // As the program does: Qt's own texts in French.
   quadrillo::ChargerTraductionsQt(app);
   testing::InitGoogleTest(&argc, argv);

@@ -51,14 +51,10 @@ std::string MessageTropDeChiffres(int LaCase) {
 
 bool CntlPasDoublonsChiffres(const Partie& partie) {
   bool bon = true;
-  ListeCases unite;
-  for (ListerUnite lister : {LesCasesDeLaLigne, LesCasesDeLaColonne, LesCasesDuSecteur}) {
-    for (int u = 0; u < 9; ++u) {
-      lister(u, unite);
-      int compte[10] = {};
-      for (int n : unite)
-        if (const int v = ValeurDeLaCase(*partie.tabCase[n]); v && ++compte[v] > 1) bon = false;
-    }
+  for (const Unite& u : LesUnites()) {
+    int compte[10] = {};
+    for (int n : u.cases)
+      if (const int v = ValeurDeLaCase(*partie.tabCase[n]); v && ++compte[v] > 1) bon = false;
   }
   return bon;
 }

@@ -77,30 +77,27 @@ class Recherche {
         }
       }
       if (pose) continue;
-      ListeCases unite;
-      for (auto lister : {LesCasesDeLaLigne, LesCasesDeLaColonne, LesCasesDuSecteur}) {
-        for (int u = 0; u < 9; ++u) {
-          lister(u, unite);
-          std::uint16_t unefois = 0, plusieurs = 0, places = 0;
-          for (int n : unite) {
-            if (valeurs_[n]) {
-              places |= static_cast<std::uint16_t>(1u << (valeurs_[n] - 1));
-              continue;
-            }
-            const std::uint16_t m = Possibles(n);
-            plusieurs |= unefois & m;
-            unefois |= m;
+      for (const Unite& u : LesUnites()) {
+        const ListeCases& unite = u.cases;
+        std::uint16_t unefois = 0, plusieurs = 0, places = 0;
+        for (int n : unite) {
+          if (valeurs_[n]) {
+            places |= static_cast<std::uint16_t>(1u << (valeurs_[n] - 1));
+            continue;
           }
-          if ((unefois | places) != Tous) return false;
-          const std::uint16_t seuls = unefois & static_cast<std::uint16_t>(~plusieurs);
-          if (!seuls) continue;
-          for (int n : unite) {
-            if (valeurs_[n] || !(Possibles(n) & seuls)) continue;
-            const std::uint16_t m = Possibles(n) & seuls;
-            if (!std::has_single_bit(m)) return false;  // one cell needs two digits
-            Poser(n, std::countr_zero(m) + 1);
-            pose = true;
-          }
+          const std::uint16_t m = Possibles(n);
+          plusieurs |= unefois & m;
+          unefois |= m;
+        }
+        if ((unefois | places) != Tous) return false;
+        const std::uint16_t seuls = unefois & static_cast<std::uint16_t>(~plusieurs);
+        if (!seuls) continue;
+        for (int n : unite) {
+          if (valeurs_[n] || !(Possibles(n) & seuls)) continue;
+          const std::uint16_t m = Possibles(n) & seuls;
+          if (!std::has_single_bit(m)) return false;  // one cell needs two digits
+          Poser(n, std::countr_zero(m) + 1);
+          pose = true;
         }
       }
     }

@@ -21,6 +21,22 @@ void LesCasesDeLaLigneDUneCase(int LaCase, ListeCases& cases) { LesCasesDeLaLign
 void LesCasesDeLaColonneDUneCase(int LaCase, ListeCases& cases) { LesCasesDeLaColonne(ColonneDe(LaCase), cases); }
 void LesCasesDuSecteurDUneCase(int LaCase, ListeCases& cases) { LesCasesDuSecteur(SecteurDe(LaCase), cases); }
 
+const std::array<Unite, 27>& LesUnites() {
+  static const std::array<Unite, 27> unites = [] {
+    std::array<Unite, 27> u{};
+    for (int i = 0; i < 9; ++i) {
+      u[static_cast<std::size_t>(i)] = {EnLigne, i, {}};
+      u[static_cast<std::size_t>(9 + i)] = {EnColonne, i, {}};
+      u[static_cast<std::size_t>(18 + i)] = {EnSecteur, i, {}};
+      LesCasesDeLaLigne(i, u[static_cast<std::size_t>(i)].cases);
+      LesCasesDeLaColonne(i, u[static_cast<std::size_t>(9 + i)].cases);
+      LesCasesDuSecteur(i, u[static_cast<std::size_t>(18 + i)].cases);
+    }
+    return u;
+  }();
+  return unites;
+}
+
 int Dans(const ListeCases& tabl, int ch) {
   for (int i = 0; i < 9; ++i)
     if (tabl[i] == ch) return i;

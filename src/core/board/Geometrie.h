@@ -26,6 +26,18 @@ void LesCasesDeLaLigne(int Ligne, ListeCases& cases);
 void LesCasesDeLaColonne(int Colonne, ListeCases& cases);
 void LesCasesDuSecteur(int Secteur, ListeCases& cases);
 
+// One unit of the grid: its kind (EnLigne, EnColonne, EnSecteur), its
+// number 0..8 and its cells in ascending order.
+struct Unite {
+  int sens;
+  int numero;
+  ListeCases cases;
+};
+
+// The 27 units, every rule's list: the nine rows, then the nine columns,
+// then the nine sectors.
+const std::array<Unite, 27>& LesUnites();
+
 // Index (0..8) of the first of the nine entries equal to ch, or -1.
 int Dans(const ListeCases& tabl, int ch);
 

@@ -32,7 +32,7 @@ void TCase::Modifie() {
 
 void TCase::Decrire() { Img_->Decrire(DescriptionCase(Afficher, Ignorer, Fixe)); }
 
-void TCase::Journaliser(std::uint8_t type, char chiffre) {
+void TCase::Journaliser(TypeDefaire type, char chiffre) {
   if (env_.journal) {
     if (!env_.journal->EnTrainDeDefaire())
       env_.journal->FillDefaire(type, static_cast<std::uint8_t>(chiffre), static_cast<std::uint8_t>(NumeroDeCase_), {});

@@ -98,7 +98,7 @@ class TCase {
 
  private:
   static char ChiffreDeTouche(std::uint16_t key);
-  void Journaliser(std::uint8_t type, char chiffre);
+  void Journaliser(TypeDefaire type, char chiffre);
   void Inserer(char c);
   void Modifie();
   void Decrire();

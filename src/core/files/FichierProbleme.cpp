@@ -35,27 +35,7 @@ std::optional<fs::path> CheminATraiter(const Partie& partie, ResultatFichier& ec
   return std::nullopt;
 }
 
-void CacherCurseur(Partie& partie) { partie.CaseActive().Set_Cursor(false); }
-
-void PlacerSurPremiereCaseNonFixe(Partie& partie) {
-  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
-  TCase& cellule = partie.CaseActive();
-  cellule.Set_Coordonnees(0, 0);
-  cellule.Set_Cursor(true);
-}
-
 }  // namespace
-
-int PremiereCaseNonFixe(const TabCases& tabCase) {
-  int n = 0;
-  while (n < 80 && tabCase[static_cast<size_t>(n)]->GetFixe()) ++n;
-  return n;
-}
-
-void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie) {
-  CacherCurseur(partie);
-  PlacerSurPremiereCaseNonFixe(partie);
-}
 
 void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin) {
   AjouterFichierRecent(partie.reglages, magasin, partie.etat.NomFichierATraiter);
@@ -72,16 +52,9 @@ ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
 
   const bool probleme = ExtensionDe(*chemin) == ExtProbleme;
   const auto lignes = DecouperLignes(octets);
-  // Before the cells change: the bar is erased where it was drawn.
-  CacherCurseur(partie);
-  for (size_t n = 0; n < partie.tabCase.size(); ++n) {
-    const ContenuCase contenu = n < lignes.size() ? LireLigneCase(lignes[n]) : ContenuCase{};
-    TCase& cellule = *partie.tabCase[n];
-    cellule.SetIgnorer(contenu.ignorer);
-    cellule.SetFixe(contenu.fixe);
-    cellule.SetAfficher(contenu.afficher);
-    cellule.fonctionAfficher();
-  }
+  CasesGrille cases;
+  for (size_t n = 0; n < cases.size() && n < lignes.size(); ++n) cases[n] = LireLigneCase(lignes[n]);
+  PoserGrille(partie, cases);
   EtatProgramme& etat = partie.etat;
   if (probleme) {
     etat.MemoireMemo.clear();
@@ -94,7 +67,6 @@ ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
   partie.reglages.CheminProblemes = DossierDe(*chemin);
   resultat.titre = PrefixeTitre + etat.NomProbleme;
   resultat.activerMenus = true;
-  PlacerSurPremiereCaseNonFixe(partie);
   const fs::path dossier = chemin->parent_path().empty() ? fs::path(".") : chemin->parent_path();
   resultat.nbInstantanes = CompterInstantanes(dossier, etat.NomProbleme);
   if (probleme) {
@@ -105,13 +77,13 @@ ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
 }
 
 ResultatFichier Ecrire(Partie& partie, MagasinReglages& magasin, OperationsFichier& operations,
-                       std::string_view commentaire) {
+                       std::string_view commentaire, bool creer = false) {
   ResultatFichier resultat;
   const auto chemin = CheminATraiter(partie, resultat);
   if (!chemin) return resultat;
   const std::string grille = TexteGrille(partie.tabCase);
   const std::string octets = commentaire.empty() ? grille : TexteAvecCommentaire(grille, commentaire);
-  if (auto erreur = EcrireFichierSur(*chemin, octets, operations))
+  if (auto erreur = creer ? CreerFichierSur(*chemin, octets, operations) : EcrireFichierSur(*chemin, octets, operations))
     return Echec(std::move(erreur));
 
   resultat.activerMenus = true;
@@ -142,6 +114,36 @@ ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin, Ope
   } catch (const std::bad_alloc&) {
     return Echec(ErreurDe(std::make_error_code(std::errc::not_enough_memory)));
   }
+}
+
+ResultatInstantane EnregistrerInstantane(Partie& partie, MagasinReglages& magasin, const fs::path& dossier,
+                                         OperationsFichier& operations) {
+  ResultatInstantane r;
+  EtatProgramme& etat = partie.etat;
+  const std::string avant = etat.NomFichierATraiter;
+  try {
+    // Another copy saving the same problem may take the number chosen: the
+    // name is created, never replaced, and the next free number tried.
+    for (int essai = 0; essai < MaxInstantanes; ++essai) {
+      const auto numero = NumeroNouvelInstantane(dossier, etat.NomProbleme);
+      if (!numero) {
+        r.plein = true;
+        break;
+      }
+      etat.NomFichierATraiter = TexteDeChemin(dossier / CheminDeTexte(NomInstantane(etat.NomProbleme, *numero)));
+      static_cast<ResultatFichier&>(r) = Ecrire(partie, magasin, operations, {}, true);
+      r.numero = *numero;
+      if (r.erreur.code != std::errc::file_exists) break;
+    }
+  } catch (const std::bad_alloc&) {
+    r.erreur = ErreurDe(std::make_error_code(std::errc::not_enough_memory));
+  } catch (const std::system_error& e) {
+    r.erreur = ErreurDe(e.code());  // a name the platform cannot convert
+  } catch (const std::exception&) {
+    r.erreur = ErreurDe(std::make_error_code(std::errc::illegal_byte_sequence));
+  }
+  if (r.plein || !r.Reussi()) etat.NomFichierATraiter = avant;
+  return r;
 }
 
 }  // namespace quadrillo

@@ -12,6 +12,7 @@
 
 #include "program/Partie.h"
 #include "disk/FichierSur.h"
+#include "files/FormatGrille.h"
 #include "settings/MagasinReglages.h"
 
 namespace quadrillo {
@@ -53,13 +54,18 @@ ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin,
                                    OperationsFichier& operations = OperationsStandard(),
                                    std::string_view commentaire = {});
 
-// The first cell from 0 onwards that is not a given; 80 when all are givens
-// (the search stops there).
-int PremiereCaseNonFixe(const TabCases& tabCase);
+struct ResultatInstantane : ResultatFichier {
+  bool plein = false;  // no number left: nothing written
+  int numero = 0;      // on success: the snapshot's number
+};
 
-// Hides the cursor of the active cell, makes PremiereCaseNonFixe active and
-// shows its cursor at the cell's first position.
-void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie);
+// Writes the grid as the next snapshot of NomProbleme in dossier, under a
+// name created for it: a snapshot that another running copy writes at the
+// same moment is never overwritten, this one takes the next number. On
+// success NomFichierATraiter names it; otherwise it is as it was.
+ResultatInstantane EnregistrerInstantane(Partie& partie, MagasinReglages& magasin,
+                                         const std::filesystem::path& dossier,
+                                         OperationsFichier& operations = OperationsStandard());
 
 // Records NomFichierATraiter as the most recent file, in the list as the
 // store holds it now, and writes the list and CheminProblemes to the store.

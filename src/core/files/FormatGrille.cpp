@@ -5,6 +5,53 @@
 
 namespace quadrillo {
 
+CasesGrille CasesDeLaGrille(const TabCases& tabCase) {
+  CasesGrille cases;
+  for (std::size_t n = 0; n < cases.size(); ++n)
+    cases[n] = {tabCase[n]->GetAfficher(), tabCase[n]->GetIgnorer(), tabCase[n]->GetFixe()};
+  return cases;
+}
+
+CasesGrille CasesDeValeurs(const ValeursGrille& valeurs, bool fixes) {
+  CasesGrille cases;
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    if (valeurs[n] < 1 || valeurs[n] > 9) continue;
+    cases[n].afficher = std::string(1, static_cast<char>('0' + valeurs[n]));
+    cases[n].fixe = fixes;
+  }
+  return cases;
+}
+
+void PoserGrille(Partie& partie, const CasesGrille& cases) {
+  // Before the cells change: the bar is erased where it was drawn.
+  partie.CaseActive().Set_Cursor(false);
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    TCase& cellule = *partie.tabCase[n];
+    cellule.SetIgnorer(cases[n].ignorer);
+    cellule.SetFixe(cases[n].fixe);
+    cellule.SetAfficher(cases[n].afficher);
+    cellule.fonctionAfficher();
+  }
+  // Hidden above: hiding it again would draw on the fresh cell.
+  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
+  partie.CaseActive().Set_Coordonnees(0, 0);
+  partie.CaseActive().Set_Cursor(true);
+}
+
+int PremiereCaseNonFixe(const TabCases& tabCase) {
+  int n = 0;
+  while (n < 80 && tabCase[static_cast<size_t>(n)]->GetFixe()) ++n;
+  return n;
+}
+
+void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie) {
+  partie.CaseActive().Set_Cursor(false);
+  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
+  TCase& cellule = partie.CaseActive();
+  cellule.Set_Coordonnees(0, 0);
+  cellule.Set_Cursor(true);
+}
+
 std::string LigneDeCase(const std::string& afficher, const std::string& ignorer, bool fixe) {
   std::string ligne = afficher;
   if (fixe) {

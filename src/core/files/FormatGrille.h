@@ -5,10 +5,12 @@
 // the cell's shown digits, then "i" for a given, or "-" and the digit for each
 // struck-out digit of a cell that is not a given ("149-4", "5i", "").
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/CompteSolutions.h"
 #include "program/Partie.h"
 
 namespace quadrillo {
@@ -21,6 +23,31 @@ struct ContenuCase {
   bool fixe = false;
   bool operator==(const ContenuCase&) const = default;
 };
+
+// A whole grid, cell 0 to 80.
+using CasesGrille = std::array<ContenuCase, 81>;
+
+// Every cell as it stands.
+CasesGrille CasesDeLaGrille(const TabCases& tabCase);
+
+// The values of a grid (0 for an empty cell) as cells of one digit, givens
+// or not.
+CasesGrille CasesDeValeurs(const ValeursGrille& valeurs, bool fixes);
+
+// The one way a whole grid goes into the 81 cells: each takes its struck-out
+// digits, its given mark and its shown digits (in the standard colour) and is
+// redrawn, changed or not (the redraw also wipes a slash mark of the last
+// game); the cursor then stands at the first position of the first cell that
+// is not a given. Touches neither the journal nor the names.
+void PoserGrille(Partie& partie, const CasesGrille& cases);
+
+// The first cell from 0 onwards that is not a given; 80 when all are givens
+// (the search stops there).
+int PremiereCaseNonFixe(const TabCases& tabCase);
+
+// Hides the cursor of the active cell, makes PremiereCaseNonFixe active and
+// shows its cursor at the cell's first position.
+void PlacerCurseurSurPremiereCaseNonFixe(Partie& partie);
 
 // The line of a cell as a file holds it, without its end of line. A given
 // never carries its struck-out digits.

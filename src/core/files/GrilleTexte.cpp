@@ -173,26 +173,19 @@ std::optional<CasesLues> ChampsSepares(const std::vector<std::string_view>& lign
 
 // The first unit where a digit stands twice among the cells of one digit.
 bool ChercherDoublon(const Donnees& d, GrilleLue& lue) {
-  using Liste = void (*)(int, ListeCases&);
-  const std::pair<int, Liste> unites[] = {
-      {EnLigne, LesCasesDeLaLigne}, {EnColonne, LesCasesDeLaColonne}, {EnSecteur, LesCasesDuSecteur}};
-  for (const auto& [sens, liste] : unites) {
-    for (int u = 0; u < 9; ++u) {
-      ListeCases cases;
-      liste(u, cases);
-      std::array<bool, 10> vu{};
-      for (const int n : cases) {
-        const char c = d[static_cast<std::size_t>(n)];
-        if (!EstChiffre(c)) continue;
-        if (vu[static_cast<std::size_t>(c - '0')]) {
-          lue.erreur = ErreurGrilleTexte::Doublon;
-          lue.chiffre = c;
-          lue.sens = sens;
-          lue.unite = u;
-          return true;
-        }
-        vu[static_cast<std::size_t>(c - '0')] = true;
+  for (const Unite& u : LesUnites()) {
+    std::array<bool, 10> vu{};
+    for (const int n : u.cases) {
+      const char c = d[static_cast<std::size_t>(n)];
+      if (!EstChiffre(c)) continue;
+      if (vu[static_cast<std::size_t>(c - '0')]) {
+        lue.erreur = ErreurGrilleTexte::Doublon;
+        lue.chiffre = c;
+        lue.sens = u.sens;
+        lue.unite = u.numero;
+        return true;
       }
+      vu[static_cast<std::size_t>(c - '0')] = true;
     }
   }
   return false;
@@ -258,21 +251,6 @@ GrilleLue LireGrilleTexte(std::string_view texte) {
   lue.donnees = d;
   lue.cases = *cases;
   return lue;
-}
-
-void PoserGrilleLue(Partie& partie, const CasesLues& cases) {
-  partie.CaseActive().Set_Cursor(false);
-  for (std::size_t n = 0; n < cases.size(); ++n) {
-    TCase& cellule = *partie.tabCase[n];
-    cellule.SetIgnorer("");
-    cellule.SetFixe(cases[n].fixe);
-    cellule.SetAfficher(cases[n].afficher);
-    // Every cell, changed or not: the redraw also wipes a slash mark of the last game.
-    cellule.fonctionAfficher();
-  }
-  partie.etat.CaseActive = PremiereCaseNonFixe(partie.tabCase);
-  partie.CaseActive().Set_Coordonnees(0, 0);
-  partie.CaseActive().Set_Cursor(true);
 }
 
 std::string MessageGrilleRefusee(const GrilleLue& lue) {

@@ -28,7 +28,7 @@ std::string GrilleDeCandidats(const TabCases& tabCase);
 // A problem read from a text: '1'..'9' for a cell of one digit, '0' for any
 // other.
 using Donnees = std::array<char, 81>;
-using CasesLues = std::array<ContenuCase, 81>;
+using CasesLues = CasesGrille;
 
 // No grid text is longer: the widest form, a framed candidate grid whose
 // every cell holds nine digits, is under 1,500 characters, and a text padded
@@ -64,12 +64,6 @@ struct GrilleLue {
 // LongueurMaxGrilleTexte, a digit twice in a unit among the cells of one
 // digit, or a grid without a digit. Never throws.
 GrilleLue LireGrilleTexte(std::string_view texte);
-
-// Puts a read grid into the cells: each takes its shown digits and given
-// mark, in the standard colour, with no struck-out digit, and is redrawn
-// once. The cursor then stands on the first cell that is not a given.
-// Touches neither the journal nor the file names.
-void PoserGrilleLue(Partie& partie, const CasesLues& cases);
 
 // The French message for a refused text.
 std::string MessageGrilleRefusee(const GrilleLue& lue);

@@ -111,21 +111,13 @@ std::optional<Secours> LireSecours(std::string_view texte) {
 }
 
 void RestaurerSecours(Partie& partie, const Secours& secours) {
-  partie.CaseActive().Set_Cursor(false);
-  for (std::size_t n = 0; n < 81; ++n) {
-    TCase& c = *partie.tabCase[n];
-    c.SetIgnorer(secours.cases[n].ignorer);
-    c.SetFixe(secours.cases[n].fixe);
-    c.SetAfficher(secours.cases[n].afficher);
-    c.fonctionAfficher();
-  }
+  PoserGrille(partie, secours.cases);
   EtatProgramme& e = partie.etat;
   e.NomFichierDeBase = secours.NomFichierDeBase;
   e.NomFichierATraiter = secours.NomFichierATraiter;
   e.NomProbleme = secours.NomFichierDeBase.empty() ? std::string() : ExtractNomProbleme(secours.NomFichierDeBase);
   e.CorrectionDemandee = secours.CorrectionDemandee;
   e.MemoireMemo = secours.MemoireMemo;
-  PlacerCurseurSurPremiereCaseNonFixe(partie);
   e.ProblemeModifie = true;
 }
 

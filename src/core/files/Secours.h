@@ -22,7 +22,7 @@ inline constexpr std::string_view EnteteSecours = "[Quadrillo secours]";
 inline constexpr std::string_view FinSecours = "[Fin du secours]";
 
 struct Secours {
-  std::array<ContenuCase, 81> cases{};
+  CasesGrille cases{};
   std::string NomFichierDeBase;
   std::string NomFichierATraiter;
   bool CorrectionDemandee = false;

@@ -13,11 +13,6 @@ constexpr std::chrono::milliseconds AvantLaBoite{500};
 
 }  // namespace
 
-QString MessageHorsDelai(const DefinitionNiveau& niveau) {
-  return QStringLiteral("Aucun problème « %1 » n'a été trouvé dans le temps imparti : réessayez, ou choisissez un autre niveau.")
-        .arg(QString::fromUtf8(niveau.nom));
-}
-
 GenerationHasard::GenerationHasard(QWidget* fenetre, const DefinitionNiveau& niveau,
                                    std::span<const DefinitionNiveau> niveaux, std::uint64_t graine,
                                    std::chrono::milliseconds delai) {

@@ -10,11 +10,13 @@
 #include "aids/NTuples.h"
 #include "board/Geometrie.h"
 #include "files/SecoursDisque.h"
+#include "game/Jeu.h"
 #include "program/Partie.h"
 #include "puzzles/GenerateurProblemes.h"
 #include "keys/AssistantClavier.h"
 #include "keys/Clavier.h"
 #include "keys/TabloTouches.h"
+#include "mainwindow/QuestionsFenetre.h"
 #include "mainwindow/Services.h"
 #include "undo/TDefaire.h"
 
@@ -29,6 +31,7 @@ namespace quadrillo {
 
 class GenerationHasard;
 class ImageQt;
+class TForm2;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -37,6 +40,7 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   Partie& Modele() { return partie_; }
+  Jeu& LeJeu() { return jeu_; }
   const Services& GetServices() const { return services_; }
   ImageQt* ImageDeCase(int n) const;
 
@@ -62,7 +66,7 @@ class TForm1 : public QMainWindow {
 
   // Menu commands.
   void MenuQuitterClick();
-  // --- File commands and snapshots (TForm1Fichiers.cpp) ---
+  // --- File commands (TForm1Fichiers.cpp) ---
   void MenuNouveauClick();
   void MenuOuvrirClick();
   void MenuEnregistrerClick();
@@ -70,47 +74,45 @@ class TForm1 : public QMainWindow {
   void MenuEnregSousClick();
   void MenuCommentaireClick();
   void MenuMRUClick(int k);
+  void ActiverMenusProbleme(bool actifs);
+  // Shows the game as it stands after a transition: the game menus, the
+  // caption, the snapshot counter, the recent files and the "Edition" items;
+  // the status line is cleared.
+  void AfficherJeu();
+  // Tells the player why a transition did not happen; true when it did.
+  bool Signaler(const IssueJeu& issue);
+  // Says what a save wrote in the status line, without a box.
+  void DireEnregistrement(const IssueJeu& issue);
+  // Asks the player for a new problem file name, NomPropose offered when not
+  // empty; the chosen path, or nothing when the dialog was cancelled.
+  std::optional<std::string> DemanderNomFichier(const std::string& NomPropose);
+  // What the game asks the player, NomPropose offered for the file name.
+  QuestionsFenetre Questions(const std::string& NomPropose);
+  // --- Snapshots (TForm1Instantanes.cpp) ---
   void MenuCreerInstantaneClick();
   void MenuOuvrirInstantaneClick();
   void MenuSupprInstantaneClick();
-  // Read or write NomFichierATraiter; false (after showing the system's
-  // error) when the file could not be read or written.
-  bool OuvrirFichier();
-  // A comment that is not empty is written after the grid, in the same write.
-  bool EnregistrerFichier(std::string_view commentaire = {});
-  void ActiverMenusProbleme(bool actifs);
-  // No problem file any more, as after "Nouveau": names, comment, caption,
-  // game menus, snapshot counter and the journal; the cells are left to the caller.
-  void OublierLeProbleme();
-  // --- Random problems and the check of an entered one (TForm1Hasard.cpp,
-  // the problem once made in TForm1Generation.cpp) ---
+  // --- Random problems (TForm1Hasard.cpp) ---
   // The random problem on the grid as the recovery copy words it ("Moyen
   // 2026-12-21"; empty: none), and taken back from such a text.
   std::string HasardEnTexte() const;
   void ReprendreHasard(const std::string& texte);
   void MenuHasardClick();
+  // A generated problem on the grid, playable at once and written at once
+  // into the problems folder under its proposed name, its rating (note) as
+  // its comment and beside its caption.
+  void PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme, const QString& note);
   // A random problem is being made: the grid and the menus wait for it.
   bool GenerationEnCours() const { return generation_ != nullptr; }
   // The box that offers to cancel it, once shown.
   QProgressDialog* BoiteGeneration() const;
-  // Counts the solutions of the grid's values before an entered problem is
-  // saved, or once a grid is pasted or imported. True to go on: one solution,
-  // or "Enregistrer quand même" (that grid is then not asked about again);
-  // false for "Corriger la saisie", the grid kept unsaved and every cell open
-  // to correction.
-  bool ControlerSolutions();
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
-  // --- end of random problems ---
   // "Évaluer le problème" (TForm1Evaluation.cpp).
   void MenuEvaluerClick();
   // The grid on screen was replaced as a whole: nothing of the game before
   // can be undone or given back, and the "Edition" items say so at once.
   void OublierLesModifications();
-  // Asks the player for a new problem file name, NomPropose offered when not
-  // empty; true when one was chosen: the file-name state, CheminProblemes and
-  // the caption then name it. Nothing changes when the dialog is cancelled.
-  bool DemanderNomFichier(const std::string& NomPropose);
 
  private:
   // The save itself: nothing when it was refused, abandoned or failed (the
@@ -120,24 +122,23 @@ class TForm1 : public QMainWindow {
   // The question before a modified grid is replaced; true to go on. "Oui"
   // goes on only once the grid is saved.
   bool QuestionAvantDeQuitter();
-  // Opens the problem file; on failure the file names stay as they were.
+  // Opens the problem file, then offers to resume its newest snapshot; on
+  // failure the file names stay as they were.
   bool OuvrirProbleme(const std::string& chemin);
-  std::filesystem::path DossierDuProbleme() const;
-  void AfficherNbInstantanes();
-  // --- Snapshot limit (TForm1Fichiers.cpp) ---
-  // Whether the next save would be a snapshot and the nine are taken.
-  bool InstantanesAuMaximum() const;
+  void ProposerReprise();
   // Says the game cannot be saved and asks whether to go on all the same
   // (suite: the question); true for "Oui", the game kept otherwise.
   bool ContinuerSansEnregistrer(const QString& suite);
+  // Shows the snapshot dialog in mode once the problem is known to have
+  // snapshots; true when the player confirmed a choice.
+  bool PreparerDialogueInstantanes(TForm2& dialogue, int mode);
 
  public:
-  // --- end of file commands ---
-
   // --- Printing (TForm1Impression.cpp) ---
   void MenuImpressionTelQuelClick();
   void MenuImpressionOrigineClick();
   void MenuImpressionViergeClick();
+  // --- Undo and redo (TForm1.cpp) ---
   void MenuEditionClick();
   void MenuDernModifClick();
   void MenuAnnulToutCaseClick();
@@ -155,11 +156,12 @@ class TForm1 : public QMainWindow {
   void NTuples(int sens);
   // Shows the text an aid handed back, if any.
   void Annoncer(const std::optional<std::string>& message);
-  void MenuModeEmploiClick();
+  // --- Keyboard wizard (TForm1Clavier.cpp) ---
   // Runs the keyboard wizard, then puts the keys it collected into the
-  // settings, rebuilds the key tables and writes the store (TForm1Clavier.cpp).
+  // settings, rebuilds the key tables and writes the store.
   void MenuConfigClavierClick();
-  void MenuTelechargerClick();  // TForm1Import.cpp
+  // --- Import (TForm1Import.cpp) ---
+  void MenuTelechargerClick();
   // --- Preferences (TForm1Parametres.cpp) ---
   void MenuParametresClick();
   // After the store was read: sizes the program cannot draw go back to their defaults.
@@ -174,14 +176,13 @@ class TForm1 : public QMainWindow {
   // than the estimate that start-up goes by, so that a width the preferences
   // take is never fitted down at the next start.
   QSize PlaceALEcran(const QRect& zone) const;
-  // --- end of preferences ---
+  // --- Help and About (TForm1Aide.cpp) ---
+  void MenuModeEmploiClick();
   void MenuAproposClick();
-  // --- Help (TForm1Aide.cpp) ---
   // The folder of the guide shipped with the program, and the address
   // "Mode d'emploi" opens: the build's help address, or that guide.
   QString DossierModeEmploi() const;
   QUrl AdresseModeEmploi() const;
-  // --- end of help ---
 
   // --- Grid text on the clipboard (TForm1PressePapiers.cpp) ---
   void MenuCopierClick();
@@ -209,6 +210,8 @@ class TForm1 : public QMainWindow {
   QWidget* Panel1 = nullptr;
   QLabel* LblSdqi = nullptr;
   QLabel* CptSdqi = nullptr;
+  // The window's status line, beside the counter: what the last save wrote.
+  QLabel* LblStatut = nullptr;
   QMenu *MenuFichier = nullptr, *MenuImprimer = nullptr, *MenuEdition = nullptr, *MenuJeu = nullptr,
         *MenuHighLight = nullptr, *MenuNTuples = nullptr, *MenuReprise = nullptr, *MenuAide = nullptr;
   QAction *MenuNouveau = nullptr, *MenuHasard = nullptr, *MenuOuvrir = nullptr, *MenuImpressionTelQuel = nullptr,
@@ -242,6 +245,7 @@ class TForm1 : public QMainWindow {
   Services services_;
   JournalDefaire journal_;
   Partie partie_;
+  Jeu jeu_{partie_, *services_.magasin, &journal_, services_.operations};
   TablesTouches tables_;
   TuplesTrouves tuples_;
   std::unique_ptr<ActionsClavier> actions_;
@@ -267,7 +271,6 @@ class TForm1 : public QMainWindow {
   std::optional<std::uint64_t> graines_;  // the seed of the next random problem
   std::unique_ptr<GenerationHasard> generation_;
   void RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGenere& resultat);
-  std::optional<ValeursGrille> grilleAcceptee_;
 
   // --- Keyboard wizard ---
   // Outlives each run of the wizard's window: codes collected by one run stay
@@ -275,11 +278,7 @@ class TForm1 : public QMainWindow {
   AssistantClavier assistant_;
   // First use: the wizard opens right after the first paint.
   bool ouvrirAssistant_ = false;
-  QString messageAccueil_;  // said just before the wizard opens by itself
-  // The key tables hold the player's keys; until then a key only tells, once,
-  // where to configure them.
-  bool clavierConfigure_ = false;
-  bool clavierAverti_ = false;
+  bool secoursSignale_ = false;  // a recovery copy that could not be written was reported
   // --- end of keyboard wizard ---
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Fichier" and "Points de reprise" commands of the main window.
+// The "Fichier" commands of the main window: each gathers the player's
+// answers, has the game make the transition, and shows what it left.
 
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -10,7 +12,6 @@
 #include "disk/CheminTexte.h"
 #include "files/CommandesFichiers.h"
 #include "files/FichierProbleme.h"
-#include "files/Instantanes.h"
 #include "mainwindow/MessagesFenetre.h"
 #include "mainwindow/TForm1.h"
 #include "program/TextesFichiers.h"
@@ -59,12 +60,6 @@ OperationsFichier& OperationsDe(const Services& services) {
   return services.operations ? *services.operations : OperationsStandard();
 }
 
-// The file-name state a command restores when it ends without its file.
-struct NomsDuProbleme {
-  std::string NomFichierDeBase, NomFichierATraiter, NomProbleme, CheminProblemes;
-  QString titre;
-};
-
 }  // namespace
 
 void TForm1::ActiverMenusProbleme(bool actifs) {
@@ -73,58 +68,52 @@ void TForm1::ActiverMenusProbleme(bool actifs) {
   MenuReprise->menuAction()->setEnabled(actifs);
 }
 
-bool TForm1::OuvrirFichier() {
-  const ResultatFichier r = quadrillo::OuvrirFichier(partie_, *services_.magasin);
-  if (!r.Reussi()) {
-    services_.dialogues->Message(Texte(r.erreur));
-    return false;
-  }
-  // A file read ends any correction: its next save is a snapshot again.
-  partie_.etat.CorrectionDemandee = false;
-  // The game on screen is the file's: no copy of another may outlive it.
-  OublierSecours();
-  if (r.activerMenus) ActiverMenusProbleme(true);
-  if (r.titre) setWindowTitle(QString::fromStdString(*r.titre));
-  if (r.nbInstantanes) {
-    CptSdqi->setText(QString::number(*r.nbInstantanes));
-    CptSdqi->adjustSize();
-  }
-  if (r.fichiersRecentsChanges) AfficherMRU();
-  OublierLesModifications();
-  return true;
-}
-
-bool TForm1::EnregistrerFichier(std::string_view commentaire) {
-  const ResultatFichier r =
-        quadrillo::EnregistrerFichier(partie_, *services_.magasin, OperationsDe(services_), commentaire);
-  if (!r.Reussi()) {
-    services_.dialogues->Message(Texte(r.erreur));
-    return false;
-  }
-  // Saved: a crash from now on must not offer the game back as unsaved.
-  OublierSecours();
-  if (r.activerMenus) ActiverMenusProbleme(true);
-  if (r.fichiersRecentsChanges) AfficherMRU();
-  return true;
-}
-
-fs::path TForm1::DossierDuProbleme() const {
-  const auto p = Chemin(partie_.etat.NomFichierDeBase);
-  const fs::path dossier = p ? p->parent_path() : fs::path();
-  return dossier.empty() ? fs::path(".") : dossier;
-}
-
-void TForm1::AfficherNbInstantanes() {
+void TForm1::AfficherJeu() {
   const EtatProgramme& e = partie_.etat;
-  const int n = e.NomProbleme.empty() ? 0 : CompterInstantanes(DossierDuProbleme(), e.NomProbleme);
-  CptSdqi->setText(QString::number(n));
+  ActiverMenusProbleme(jeu_.Jouable());
+  setWindowTitle(e.NomProbleme.empty() ? QStringLiteral("Quadrillo") : QString::fromStdString(PrefixeTitre + e.NomProbleme));
+  CptSdqi->setText(QString::number(jeu_.NbInstantanes()));
   CptSdqi->adjustSize();
+  AfficherMRU();
+  MenuEditionClick();
+  // A word about the last save would speak of a game no longer on screen.
+  LblStatut->clear();
 }
 
-bool TForm1::InstantanesAuMaximum() const {
-  const EtatProgramme& e = partie_.etat;
-  return !e.NomFichierDeBase.empty() && !e.CorrectionDemandee &&
-         !NumeroNouvelInstantane(DossierDuProbleme(), e.NomProbleme);
+bool TForm1::Signaler(const IssueJeu& issue) {
+  switch (issue.fin) {
+    case IssueJeu::Fin::Fait:
+      return true;
+    case IssueJeu::Fin::Refuse:
+    case IssueJeu::Fin::Echec:
+      services_.dialogues->Message(QString::fromStdString(issue.message));
+      break;
+    case IssueJeu::Fin::MaxInstantanes:
+      services_.dialogues->Message(messMaxInstantanes);
+      break;
+    case IssueJeu::Fin::NonEnregistre:
+      services_.dialogues->Message(messNonEnregistre);
+      break;
+    case IssueJeu::Fin::Abandonne:
+      break;
+  }
+  return false;
+}
+
+void TForm1::DireEnregistrement(const IssueJeu& issue) {
+  const QString nom = QString::fromStdString(partie_.etat.NomProbleme);
+  QString texte;
+  if (issue.probleme && issue.instantane > 0)
+    texte = QStringLiteral("Problème « %1 » et cliché n°%2 enregistrés").arg(nom).arg(issue.instantane);
+  else if (issue.probleme)
+    texte = QStringLiteral("Problème « %1 » enregistré").arg(nom);
+  else
+    texte = QStringLiteral("Cliché n°%1 enregistré").arg(issue.instantane);
+  LblStatut->setText(texte);
+}
+
+QuestionsFenetre TForm1::Questions(const std::string& NomPropose) {
+  return QuestionsFenetre(*services_.dialogues, [this, NomPropose] { return DemanderNomFichier(NomPropose); });
 }
 
 bool TForm1::ContinuerSansEnregistrer(const QString& suite) {
@@ -138,7 +127,7 @@ bool TForm1::ContinuerSansEnregistrer(const QString& suite) {
 bool TForm1::QuestionAvantDeQuitter() {
   if (!partie_.etat.ProblemeModifie) return true;
   // "Oui" would end on the limit and leave the player nowhere.
-  if (InstantanesAuMaximum()) return ContinuerSansEnregistrer(QStringLiteral("Continuer sans l'enregistrer ?"));
+  if (jeu_.InstantanesAuMaximum()) return ContinuerSansEnregistrer(QStringLiteral("Continuer sans l'enregistrer ?"));
   switch (services_.dialogues->Question(QStringLiteral("Le problème a été modifié"),
                                         QStringLiteral("Voulez-vous enregistrer les modifications ?"),
                                         {Oui, Non, Annuler})) {
@@ -152,80 +141,58 @@ bool TForm1::QuestionAvantDeQuitter() {
   }
 }
 
-bool TForm1::DemanderNomFichier(const std::string& NomPropose) {
+std::optional<std::string> TForm1::DemanderNomFichier(const std::string& NomPropose) {
   const fs::path dossier = DossierProblemes(partie_.etat.DossierDocuments);
   QString depart = DeChemin(dossier / "");
   if (!NomPropose.empty()) {
     if (const auto nom = Chemin(NomPropose)) depart = DeChemin(dossier / *nom);
   }
-  std::string chemin;
   for (;;) {
     const QString titre = QStringLiteral("Enregistrer la grille sous :");
     const QString choisi = services_.dialogues->FichierAEnregistrer(titre, depart, FiltreSudoku);
-    if (choisi.isEmpty()) return false;
-    chemin = AvecExtensionParDefaut(TexteDeQt(choisi), ExtProbleme);
+    if (choisi.isEmpty()) return std::nullopt;
+    const std::string chemin = AvecExtensionParDefaut(TexteDeQt(choisi), ExtProbleme);
     const auto p = Chemin(chemin);
     std::error_code ec;
-    if (!p || !fs::exists(fs::symlink_status(*p, ec))) break;
+    if (!p || !fs::exists(fs::symlink_status(*p, ec))) return chemin;
     // Only a plain "Oui" overwrites: a box closed without an answer asks again.
     if (services_.dialogues->Question(QStringLiteral("Un fichier de ce nom existe déjà"),
                                       QStringLiteral("Voulez-vous l'écraser ?"), {Oui, Non}) == 0)
-      break;
+      return chemin;
   }
-  EtatProgramme& e = partie_.etat;
-  e.NomFichierDeBase = chemin;
-  e.NomFichierATraiter = chemin;
-  e.NomProbleme = ExtractNomProbleme(chemin);
-  if (const auto p = Chemin(chemin)) partie_.reglages.CheminProblemes = DossierDe(*p);
-  setWindowTitle(QString::fromStdString(PrefixeTitre + e.NomProbleme));
-  return true;
 }
 
 bool TForm1::OuvrirProbleme(const std::string& chemin) {
-  EtatProgramme& e = partie_.etat;
-  const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme, {}, {}};
-  e.NomFichierDeBase = chemin;
-  e.NomFichierATraiter = chemin;
-  e.NomProbleme = ExtractNomProbleme(chemin);
-  if (OuvrirFichier()) return true;
-  e.NomFichierDeBase = avant.NomFichierDeBase;
-  e.NomFichierATraiter = avant.NomFichierATraiter;
-  e.NomProbleme = avant.NomProbleme;
-  return false;
+  const IssueJeu issue = jeu_.Ouvrir(chemin);
+  AfficherJeu();
+  if (!Signaler(issue)) return false;
+  // The game on screen is the file's: no copy of another may outlive it.
+  hasard_.reset();
+  OublierSecours();
+  ProposerReprise();
+  return true;
 }
 
-void TForm1::OublierLeProbleme() {
-  EtatProgramme& e = partie_.etat;
-  e.NomFichierDeBase.clear();
-  e.NomFichierATraiter.clear();
-  e.NomProbleme.clear();
-  e.MemoireMemo.clear();
-  e.CorrectionDemandee = false;
-  hasard_.reset();
-  setWindowTitle(QStringLiteral("Quadrillo"));
-  ActiverMenusProbleme(false);
-  CptSdqi->setText(QStringLiteral("0"));
-  CptSdqi->adjustSize();
-  OublierLesModifications();
+void TForm1::ProposerReprise() {
+  const auto dernier = DernierInstantane(jeu_.Instantanes());
+  if (!dernier) return;
+  const QString date =
+        dernier->date ? QDateTime::fromSecsSinceEpoch(*dernier->date).toString(QStringLiteral(" 'du' dd/MM/yyyy HH:mm"))
+                      : QString();
+  const QString texte = QStringLiteral("Reprendre la partie au cliché n°%1%2 ?").arg(*dernier->numero).arg(date);
+  // "Oui" takes Return: the player most often comes back to go on.
+  if (services_.dialogues->QuestionParDefaut(QStringLiteral("Reprendre la partie"), texte, {Oui, Non}, 0) != 0) return;
+  const IssueJeu issue = jeu_.OuvrirInstantane(dernier->nom);
+  AfficherJeu();
+  Signaler(issue);
 }
 
 void TForm1::MenuNouveauClick() {
   if (!partie_.CasesCreees() || !QuestionAvantDeQuitter()) return;
-  EtatProgramme& e = partie_.etat;
-  OublierLeProbleme();
-  partie_.CaseActive().Set_Cursor(false);
-  for (int n = 0; n < 81; ++n) {
-    TCase& c = partie_.Case(n);
-    c.SetIgnorer("");
-    c.SetFixe(false);
-    c.SetAfficher("");
-    c.fonctionAfficher();
-  }
-  e.CaseActive = 0;
-  partie_.Case(0).Set_Coordonnees(0, 0);
-  partie_.Case(0).Set_Cursor(true);
-  e.ProblemeModifie = false;
+  jeu_.Nouveau();
+  hasard_.reset();
   OublierSecours();
+  AfficherJeu();
 }
 
 void TForm1::MenuOuvrirClick() {
@@ -262,67 +229,14 @@ void TForm1::MenuOuvrirClick() {
 
 std::optional<int> TForm1::Enregistrer() {
   if (!partie_.CasesCreees()) return std::nullopt;
-  EtatProgramme& e = partie_.etat;
-  if (e.NomFichierDeBase.empty() || e.CorrectionDemandee) {
-    if (const auto refus = CntlAvantEnregistrement(partie_)) {
-      services_.dialogues->Message(QString::fromStdString(*refus));
-      return std::nullopt;
-    }
-    if (!ControlerSolutions()) return std::nullopt;
-    const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme,
-                               partie_.reglages.CheminProblemes, windowTitle()};
-    if (e.NomFichierDeBase.empty() && !DemanderNomFichier(NomPropose())) return std::nullopt;
-    e.NomFichierATraiter = e.NomFichierDeBase;
-
-    std::array<bool, 81> fixes{};
-    partie_.CaseActive().Set_Cursor(false);
-    for (int n = 0; n < 81; ++n) {
-      TCase& c = partie_.Case(n);
-      fixes[n] = c.GetFixe();
-      c.SetFixe(c.GetAfficher().size() == 1);
-      c.fonctionAfficher();
-    }
-    // The comment in memory (typed before this first save, or kept through a
-    // correction) goes with the problem file, in the same write.
-    if (!EnregistrerFichier(e.MemoireMemo)) {
-      // Nothing was written: the grid and the names go back to entry or correction.
-      for (int n = 0; n < 81; ++n) {
-        partie_.Case(n).SetFixe(fixes[n]);
-        partie_.Case(n).fonctionAfficher();
-      }
-      partie_.CaseActive().Set_Cursor(true);
-      e.NomFichierDeBase = avant.NomFichierDeBase;
-      e.NomFichierATraiter = avant.NomFichierATraiter;
-      e.NomProbleme = avant.NomProbleme;
-      partie_.reglages.CheminProblemes = avant.CheminProblemes;
-      setWindowTitle(avant.titre);
-      return std::nullopt;
-    }
-    // The journal told how the problem was typed, not how the game went:
-    // its entries would take givens back.
-    OublierLesModifications();
-    AfficherNbInstantanes();
-    return 0;
-  }
-
-  const auto numero = NumeroNouvelInstantane(DossierDuProbleme(), e.NomProbleme);
-  if (!numero) {
-    services_.dialogues->Message(messMaxInstantanes);
-    return std::nullopt;
-  }
-  const auto nom = Chemin(NomInstantane(e.NomProbleme, *numero));
-  if (!nom) {
-    services_.dialogues->Message(Texte(NomInconvertible()));
-    return std::nullopt;
-  }
-  const std::string traiterAvant = e.NomFichierATraiter;
-  e.NomFichierATraiter = TexteDeChemin(DossierDuProbleme() / *nom);
-  if (!EnregistrerFichier()) {
-    e.NomFichierATraiter = traiterAvant;
-    return std::nullopt;
-  }
-  AfficherNbInstantanes();
-  return *numero;
+  QuestionsFenetre questions = Questions(NomPropose());
+  const IssueJeu issue = jeu_.Enregistrer(questions);
+  AfficherJeu();
+  if (!Signaler(issue)) return std::nullopt;
+  // Saved: a crash from now on must not offer the game back as unsaved.
+  OublierSecours();
+  DireEnregistrement(issue);
+  return issue.instantane;
 }
 
 void TForm1::MenuEnregistrerClick() {
@@ -336,19 +250,16 @@ void TForm1::MenuEnregistrerClick() {
 }
 
 void TForm1::MenuCorrigerClick() {
-  if (!partie_.CasesCreees()) return;
-  EtatProgramme& e = partie_.etat;
-  if (e.NomFichierDeBase.empty()) {
+  if (!partie_.CasesCreees() || jeu_.Etape() == EtapeJeu::Correction) return;
+  if (jeu_.Etape() != EtapeJeu::Enregistre) {
     services_.dialogues->Message(messNonEnregistre);
     return;
   }
-  // Correcting again would clear the givens being typed: they are not givens yet.
-  if (e.CorrectionDemandee) return;
   // The unsaved moves and the snapshots go for good: the player confirms
   // both in one question, "Non" by default.
-  const int n = CompterInstantanes(DossierDuProbleme(), e.NomProbleme);
+  const int n = jeu_.NbInstantanes();
   QStringList pertes;
-  if (e.ProblemeModifie) pertes << QStringLiteral("effacera les coups non enregistrés");
+  if (partie_.etat.ProblemeModifie) pertes << QStringLiteral("effacera les coups non enregistrés");
   if (n > 0)
     pertes << (n == 1 ? QStringLiteral("supprimera son instantané")
                       : QStringLiteral("supprimera ses %1 instantanés").arg(n));
@@ -357,60 +268,25 @@ void TForm1::MenuCorrigerClick() {
     if (services_.dialogues->QuestionParDefaut(QStringLiteral("Corriger le problème"), texte, {Oui, Non}, 1) != 0)
       return;
   }
-  e.CorrectionDemandee = true;
-  SupprimerTousLesInstantanes(DossierDuProbleme(), e.NomProbleme);
-  partie_.CaseActive().Set_Cursor(false);
-  for (int n = 0; n < 81; ++n) {
-    TCase& c = partie_.Case(n);
-    if (c.GetFixe()) {
-      c.SetFixe(false);
-    } else {
-      c.SetIgnorer("");
-      c.SetAfficher("");
-    }
-    c.fonctionAfficher();
-  }
-  e.ProblemeModifie = false;
+  const IssueJeu issue = jeu_.Corriger();
   OublierSecours();
-  e.NomFichierATraiter = e.NomFichierDeBase;
-  // Back to the givens alone: the game's entries would put its digits back.
-  OublierLesModifications();
-  ActiverMenusProbleme(false);
-  partie_.CaseActive().Set_Coordonnees(0, 0);
-  partie_.CaseActive().Set_Cursor(true);
-  AfficherNbInstantanes();
+  AfficherJeu();
+  Signaler(issue);
 }
 
 void TForm1::MenuEnregSousClick() {
-  EtatProgramme& e = partie_.etat;
-  if (e.NomFichierDeBase.empty()) {
+  if (partie_.etat.NomFichierDeBase.empty()) {
     services_.dialogues->Message(messNonEnregistre);
     return;
   }
   const bool supprimer = services_.dialogues->Question(QStringLiteral("Renommage du problème"),
                                                        QStringLiteral("Renommer avec suppression de l'ancien ?"),
                                                        {Oui, Non}) == 0;
-  const NomsDuProbleme avant{e.NomFichierDeBase, e.NomFichierATraiter, e.NomProbleme,
-                             partie_.reglages.CheminProblemes, windowTitle()};
-  if (!DemanderNomFichier({})) return;
-  const auto ancien = Chemin(avant.NomFichierDeBase);
-  const auto nouveau = Chemin(e.NomFichierDeBase);
-  ErreurES erreur;
-  if (ancien && nouveau)
-    erreur = RenommerProbleme(*ancien, ExtractNomProbleme(avant.NomFichierDeBase), *nouveau, e.NomProbleme, supprimer);
-  else
-    erreur = NomInconvertible();
-  if (erreur) {
-    // The problem file was not copied: the problem stays under its old name.
-    services_.dialogues->Message(Texte(erreur));
-    e.NomFichierDeBase = avant.NomFichierDeBase;
-    e.NomFichierATraiter = avant.NomFichierATraiter;
-    e.NomProbleme = avant.NomProbleme;
-    partie_.reglages.CheminProblemes = avant.CheminProblemes;
-    setWindowTitle(avant.titre);
-    return;
-  }
-  AfficherNbInstantanes();
+  const auto chemin = DemanderNomFichier({});
+  if (!chemin) return;
+  const IssueJeu issue = jeu_.Renommer(*chemin, supprimer);
+  AfficherJeu();
+  Signaler(issue);
 }
 
 void TForm1::MenuCommentaireClick() {
@@ -437,68 +313,6 @@ void TForm1::MenuMRUClick(int k) {
   }
   if (!QuestionAvantDeQuitter()) return;
   OuvrirProbleme(chemin);
-}
-
-void TForm1::MenuCreerInstantaneClick() {
-  if (!partie_.CasesCreees()) return;
-  const EtatProgramme& e = partie_.etat;
-  if (e.NomProbleme.empty()) {
-    services_.dialogues->Message(messNonEnregistre);
-    return;
-  }
-  if (!NumeroNouvelInstantane(DossierDuProbleme(), e.NomProbleme)) {
-    services_.dialogues->Message(messMaxInstantanes);
-    return;
-  }
-  const auto numero = Enregistrer();
-  if (numero && *numero > 0) services_.dialogues->Message(QStringLiteral("Le cliché a pris le n° %1").arg(*numero));
-}
-
-void TForm1::MenuOuvrirInstantaneClick() {
-  if (!partie_.CasesCreees()) return;
-  EtatProgramme& e = partie_.etat;
-  if (e.NomProbleme.empty()) {
-    services_.dialogues->Message(messNonEnregistre);
-    return;
-  }
-  if (CompterInstantanes(DossierDuProbleme(), e.NomProbleme) == 0) {
-    services_.dialogues->Message(messAucunInstantane);
-    return;
-  }
-  TForm2 dialogue(this);
-  dialogue.Tag = ChoixInstantane;
-  dialogue.SetNomProbleme(QString::fromStdString(e.NomProbleme));
-  dialogue.SetFichierDeBase(QtDeTexte(e.NomFichierDeBase));
-  if (services_.dialogues->Executer(dialogue) != QDialog::Accepted) return;
-  const QString nom = dialogue.GetFichierAOuvrir();
-  if (nom.isEmpty()) return;
-  // Asked once the snapshot is chosen: a choice given up saves nothing.
-  if (!QuestionAvantDeQuitter()) return;
-  const std::string traiterAvant = e.NomFichierATraiter;
-  e.NomFichierATraiter = TexteDeChemin(DossierDuProbleme() / VersChemin(nom + QString::fromLatin1(ExtInstantane)));
-  if (!OuvrirFichier()) e.NomFichierATraiter = traiterAvant;
-}
-
-void TForm1::MenuSupprInstantaneClick() {
-  const EtatProgramme& e = partie_.etat;
-  if (e.NomProbleme.empty()) {
-    services_.dialogues->Message(messNonEnregistre);
-    return;
-  }
-  if (CompterInstantanes(DossierDuProbleme(), e.NomProbleme) == 0) {
-    services_.dialogues->Message(messAucunInstantane);
-    return;
-  }
-  TForm2 dialogue(this);
-  dialogue.Tag = SupprInstantane;
-  dialogue.SetNomProbleme(QString::fromStdString(e.NomProbleme));
-  dialogue.SetFichierDeBase(QtDeTexte(e.NomFichierDeBase));
-  if (services_.dialogues->Executer(dialogue) != QDialog::Accepted) return;
-  std::vector<std::string> noms;
-  for (const QString& nom : dialogue.FicsASuppr) noms.push_back(TexteDeQt(nom));
-  const ErreurES erreur = SupprimerInstantanes(DossierDuProbleme(), e.NomProbleme, noms);
-  AfficherNbInstantanes();
-  if (erreur) services_.dialogues->Message(Texte(erreur));
 }
 
 }  // namespace quadrillo

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Nouveau problème au hasard", and the count of solutions that checks a
-// problem as it is entered, pasted or imported.
+// "Nouveau problème au hasard" and the name its first save offers.
 
 #include <QDate>
 #include <QMenuBar>
 #include <random>
 
 #include "aids/ControleSaisie.h"
+#include "disk/CheminTexte.h"
+#include "files/FormatGrille.h"
+#include "files/Instantanes.h"
+#include "mainwindow/EvaluationProbleme.h"
 #include "mainwindow/GenerationHasard.h"
 #include "mainwindow/TForm1.h"
 #include "puzzles/GenerateurProblemes.h"
@@ -15,35 +18,13 @@ namespace quadrillo {
 
 namespace {
 
-const QString titreVerification = QStringLiteral("Vérification du problème");
 const QString titreHasard = QStringLiteral("Nouveau problème au hasard");
 
 }  // namespace
 
-bool TForm1::ControlerSolutions() {
-  const auto avis = ControlerLesSolutions(partie_);
-  if (!avis) return true;
-  const ValeursGrille valeurs = ValeursDesCases(partie_);
-  // Kept once already: the save that follows a paste does not ask again.
-  if (grilleAcceptee_ == valeurs) return true;
-  // "Corriger la saisie" takes Return: keeping a faulty problem must be a choice.
-  const bool garder = services_.dialogues->QuestionParDefaut(
-                            titreVerification, QString::fromStdString(*avis),
-                            {QStringLiteral("Enregistrer quand même"), QStringLiteral("Corriger la saisie")}, 1) == 0;
-  if (garder) {
-    grilleAcceptee_ = valeurs;
-    return true;
-  }
-  grilleAcceptee_.reset();
-  // Givens an import fixed could not be corrected: every value is typed again.
-  partie_.CaseActive().Set_Cursor(false);
-  for (auto& c : partie_.tabCase) {
-    if (!c->GetFixe()) continue;
-    c->SetFixe(false);
-    c->fonctionAfficher();
-  }
-  partie_.CaseActive().Set_Cursor(true);
-  return false;
+QString MessageHorsDelai(const DefinitionNiveau& niveau) {
+  return QStringLiteral("Aucun problème « %1 » n'a été trouvé dans le temps imparti : réessayez, ou choisissez un autre niveau.")
+        .arg(QString::fromUtf8(niveau.nom));
 }
 
 std::string TForm1::HasardEnTexte() const {
@@ -69,6 +50,8 @@ std::string TForm1::NomPropose() const {
                           DossierProblemes(partie_.etat.DossierDocuments));
 }
 
+QProgressDialog* TForm1::BoiteGeneration() const { return generation_ ? generation_->Boite() : nullptr; }
+
 void TForm1::MenuHasardClick() {
   if (!partie_.CasesCreees() || generation_) return;
   const auto niveaux = services_.niveaux;
@@ -88,6 +71,35 @@ void TForm1::MenuHasardClick() {
   generation_ = std::make_unique<GenerationHasard>(this, niveau, niveaux, (*graines_)++, services_.delaiHasard);
   connect(generation_.get(), &GenerationHasard::Termine, this,
           [this, &niveau](const ProblemeGenere& r) { RecevoirProbleme(niveau, r); });
+}
+
+void TForm1::RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGenere& resultat) {
+  // It is emitting this very signal: deleted once it has returned.
+  generation_.release()->deleteLater();
+  menuBar()->setEnabled(true);
+  centralWidget()->setEnabled(true);
+  if (resultat.issue == ProblemeGenere::Issue::HorsDelai)
+    services_.dialogues->Message(MessageHorsDelai(niveau));
+  if (resultat.issue != ProblemeGenere::Issue::Fait) return;
+  PoserProblemeAuHasard(niveau, resultat.grille, TexteDeLaNote(resultat.note));
+}
+
+void TForm1::PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme, const QString& note) {
+  QuestionsFenetre questions = Questions({});
+  jeu_.PoserProbleme(CasesDeValeurs(probleme, true), questions);
+  // Its rating is its comment, written with it.
+  partie_.etat.MemoireMemo = note.toStdString() + FinDeLigne;
+  OublierSecours();
+  const QDate aujourdhui = QDate::currentDate();
+  hasard_ = ProblemeAuHasardEnCours{&niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
+  // As an import does: in the problems folder at once, so that it is in the
+  // recent files. Should that fail, the first save asks the name.
+  const std::string nom = NomPropose() + ExtProbleme;
+  const IssueJeu issue =
+        jeu_.EcrireProbleme(TexteDeChemin(DossierProblemes(partie_.etat.DossierDocuments) / CheminDeTexte(nom)));
+  AfficherJeu();
+  setWindowTitle(windowTitle() + QStringLiteral(" - ") + note);
+  if (Signaler(issue)) DireEnregistrement(issue);
 }
 
 }  // namespace quadrillo

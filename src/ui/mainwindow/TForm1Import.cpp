@@ -177,32 +177,25 @@ void TForm1::MenuTelechargerClick() {
   const auto grille = GlanerGrille(d, e.DossierApplication, *source);
   if (!grille) return;
 
-  // Step 3. The grid is replaced: it is a new problem without a file until
-  // it is named, so a save can never write it as a snapshot of the previous one.
-  partie_.CaseActive().Set_Cursor(false);
-  for (int k = 0; k < 81; ++k) {
-    TCase& c = partie_.Case(k);
-    const char chiffre = grille->cases[static_cast<std::size_t>(k)];
-    c.SetIgnorer("");
-    c.SetFixe(chiffre != '0');
-    c.SetAfficher(chiffre != '0' ? std::string(1, chiffre) : std::string());
-    c.fonctionAfficher();
+  // Step 3. The grid is replaced by the page's problem, playable at once,
+  // and saved under the name the player chooses (the page's title offered).
+  CasesGrille cases;
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const char chiffre = grille->cases[k];
+    if (chiffre != '0') cases[k] = {std::string(1, chiffre), {}, true};
   }
-  OublierLeProbleme();
-  PlacerCurseurSurPremiereCaseNonFixe(partie_);
-  e.ProblemeModifie = true;
-
-  if (!ControlerSolutions()) return;
-  const std::string cheminAvant = partie_.reglages.CheminProblemes;
-  if (!DemanderNomFichier(NomProposeDeTitre(grille->titre))) return;
-  if (!EnregistrerFichier()) {
-    // Nothing written: the imported grid stays a problem without a file.
-    partie_.reglages.CheminProblemes = cheminAvant;
-    e.NomFichierDeBase.clear();
-    e.NomFichierATraiter.clear();
-    e.NomProbleme.clear();
-    setWindowTitle(QStringLiteral("Quadrillo"));
+  hasard_.reset();
+  OublierSecours();
+  QuestionsFenetre questions = Questions(NomProposeDeTitre(grille->titre));
+  const bool garde = Signaler(jeu_.PoserProbleme(cases, questions));
+  if (garde) {
+    const IssueJeu issue = jeu_.Enregistrer(questions);
+    if (Signaler(issue)) {
+      OublierSecours();
+      DireEnregistrement(issue);
+    }
   }
+  AfficherJeu();
 }
 
 }  // namespace quadrillo

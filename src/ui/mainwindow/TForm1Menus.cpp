@@ -85,9 +85,9 @@ void AjouterLigne(TForm1& f, const Ligne& l) {
   }
 }
 
-// The menu bar, row by row. The shortcuts are those players know from other
-// programs, shown beside their items.
-std::vector<Ligne> LignesDesMenus() {
+// The menu bar, row by row, a pair of menus at a time. The shortcuts are
+// those players know from other programs, shown beside their items.
+std::vector<Ligne> LignesFichierEtEdition() {
   using T = TForm1;
   return {
       Menu(nullptr, "MenuFichier", "&Fichier", &T::MenuFichier),
@@ -123,7 +123,12 @@ std::vector<Ligne> LignesDesMenus() {
               &T::MenuAnnulToutCase, &T::MenuAnnulToutCaseClick),
       Article(&T::MenuEdition, "MenuCopier", "&Copier la grille", &T::MenuCopier, &T::MenuCopierClick,
               Qt::CTRL | Qt::Key_C),
+  };
+}
 
+std::vector<Ligne> LignesJeuEtReprise() {
+  using T = TForm1;
+  return {
       Menu(nullptr, "MenuJeu", "&Jeu", &T::MenuJeu),
       Article(&T::MenuJeu, "MenuEvident", "&Calculer les chiffres évidents", &T::MenuEvident, &T::MenuEvidentClick),
       Article(&T::MenuJeu, "MenuInfoSequentiel", "Cases solubles &séquentiellement ?", &T::MenuInfoSequentiel,
@@ -151,7 +156,12 @@ std::vector<Ligne> LignesDesMenus() {
               &T::MenuOuvrirInstantaneClick),
       Article(&T::MenuReprise, "MenuSupprInstantane", "&Supprimer un instantané", &T::MenuSupprInstantane,
               &T::MenuSupprInstantaneClick),
+  };
+}
 
+std::vector<Ligne> LignesAide() {
+  using T = TForm1;
+  return {
       Menu(nullptr, "MenuAide", "&Aide", &T::MenuAide),
       Article(&T::MenuAide, "MenuModeEmploi", "&Mode d'emploi", &T::MenuModeEmploi, &T::MenuModeEmploiClick,
               Qt::Key_F1),
@@ -162,6 +172,12 @@ std::vector<Ligne> LignesDesMenus() {
               &T::MenuTelechargerClick),
       Article(&T::MenuAide, "MenuApropos", "À propos de &Quadrillo", &T::MenuApropos, &T::MenuAproposClick),
   };
+}
+
+std::vector<Ligne> LignesDesMenus() {
+  std::vector<Ligne> lignes = LignesFichierEtEdition();
+  for (auto&& suite : {LignesJeuEtReprise(), LignesAide()}) lignes.insert(lignes.end(), suite.begin(), suite.end());
+  return lignes;
 }
 
 }  // namespace

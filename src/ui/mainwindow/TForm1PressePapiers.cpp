@@ -51,13 +51,13 @@ void TForm1::MenuCollerClick() {
     return;
   }
   if (!QuestionAvantDeQuitter()) return;
-  // A problem being entered, as after "Nouveau", but each cell set once.
-  OublierLeProbleme();
-  PoserGrilleLue(partie_, lue.cases);
-  partie_.etat.ProblemeModifie = true;
+  // Playable at once when the count takes it; its file is named at its first save.
+  QuestionsFenetre questions = Questions({});
+  jeu_.PoserProbleme(lue.cases, questions);
+  hasard_.reset();
   // The game on screen is the pasted one: no copy of the last may outlive it.
   OublierSecours();
-  ControlerSolutions();
+  AfficherJeu();
 }
 
 }  // namespace quadrillo

@@ -51,4 +51,24 @@ TEST(Geometrie, PanneauEtPositionsParDefaut) {
 }
 
 }  // namespace
+TEST(Geometrie, LesVingtSeptUnitesCouvrentChaqueCaseTroisFois) {
+  const auto& unites = LesUnites();
+  std::array<int, 81> vues{};
+  for (std::size_t i = 0; i < unites.size(); ++i) {
+    const Unite& u = unites[i];
+    EXPECT_EQ(u.sens, static_cast<int>(i / 9) + 1) << i;
+    EXPECT_EQ(u.numero, static_cast<int>(i % 9)) << i;
+    for (std::size_t k = 0; k < 9; ++k) {
+      const int n = u.cases[k];
+      if (k > 0) {
+        EXPECT_LT(u.cases[k - 1], n) << i;
+      }
+      const int numero = u.sens == EnLigne ? LigneDe(n) : u.sens == EnColonne ? ColonneDe(n) : SecteurDe(n);
+      EXPECT_EQ(numero, u.numero) << i;
+      ++vues[static_cast<std::size_t>(n)];
+    }
+  }
+  for (int v : vues) EXPECT_EQ(v, 3);
+}
+
 }  // namespace quadrillo

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/FormatGrille.h"
+#include "support/PartieDeTest.h"
 
 namespace quadrillo::test {
 namespace {
@@ -82,6 +83,32 @@ TEST(LigneDeCase, DonneeSansSesBarresAutreAvecTirets) {
   EXPECT_EQ(LigneDeCase("149", "4", false), "149-4");
   EXPECT_EQ(LigneDeCase("", "92", false), "-9-2");
   EXPECT_EQ(LigneDeCase("", "", false), "");
+}
+
+TEST(FormatGrille, PoserUneGrilleRemplaceChaqueCaseUneFois) {
+  test::PartieDeTest t;
+  t.Charger("E3..7....");
+  t.partie.Case(1).SetCouleurs("1");  // highlighted
+  t.partie.Case(9).SetIgnorer("45");
+  t.partie.etat.CaseActive = 40;
+  for (auto* image : t.images) image->remplissages.clear();
+
+  CasesGrille cases{};
+  cases[0] = {"5", "", true};
+  cases[1] = {"3", "", false};
+  cases[2] = {"12", "2", false};
+  PoserGrille(t.partie, cases);
+
+  EXPECT_EQ(t.partie.Case(0).GetAfficher(), "5");
+  EXPECT_TRUE(t.partie.Case(0).GetFixe());
+  EXPECT_EQ(t.partie.Case(1).GetCouleurs(), "0");
+  EXPECT_EQ(t.partie.Case(2).GetAfficher(), "12");
+  EXPECT_EQ(t.partie.Case(4).GetAfficher(), "");
+  EXPECT_EQ(t.partie.Case(2).GetIgnorer(), "2");
+  EXPECT_EQ(t.partie.Case(9).GetIgnorer(), "");
+  for (int n = 0; n < 81; ++n) EXPECT_FALSE(t.images[static_cast<std::size_t>(n)]->remplissages.empty()) << n;
+  // The cursor leaves cell 40 for the first cell that is not a given.
+  EXPECT_EQ(t.partie.etat.CaseActive, 1);
 }
 
 }  // namespace

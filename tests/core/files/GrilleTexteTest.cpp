@@ -78,7 +78,7 @@ TEST(GrilleTexte, CeQueLaCopieEcritSeRelitALIdentique) {
 
   // Laid into another game, the grid copies back as the same text.
   test::PartieDeTest u;
-  PoserGrilleLue(u.partie, candidats.cases);
+  PoserGrille(u.partie, candidats.cases);
   EXPECT_EQ(GrilleDeCandidats(u.partie.tabCase), GrilleDeCandidats(t.partie.tabCase));
 }
 
@@ -224,31 +224,6 @@ TEST(GrilleTexte, TextesRefuses) {
   EXPECT_TRUE(LireGrilleTexte(std::string(probleme) + pad).donnees);
   // Candidates alone are digits enough.
   EXPECT_TRUE(LireGrilleTexte(candidats).donnees);
-}
-
-TEST(GrilleTexte, PoserUneGrilleRemplaceChaqueCaseUneFois) {
-  test::PartieDeTest t;
-  t.Charger("E3..7....");
-  t.partie.Case(1).SetCouleurs("1");  // highlighted
-  t.partie.Case(9).SetIgnorer("45");
-  t.partie.etat.CaseActive = 40;
-  for (auto* image : t.images) image->remplissages.clear();
-
-  CasesLues cases{};
-  cases[0] = {"5", "", true};
-  cases[1] = {"3", "", false};
-  cases[2] = {"12", "", false};
-  PoserGrilleLue(t.partie, cases);
-
-  EXPECT_EQ(t.partie.Case(0).GetAfficher(), "5");
-  EXPECT_TRUE(t.partie.Case(0).GetFixe());
-  EXPECT_EQ(t.partie.Case(1).GetCouleurs(), "0");
-  EXPECT_EQ(t.partie.Case(2).GetAfficher(), "12");
-  EXPECT_EQ(t.partie.Case(4).GetAfficher(), "");
-  EXPECT_EQ(t.partie.Case(9).GetIgnorer(), "");
-  for (int n = 0; n < 81; ++n) EXPECT_FALSE(t.images[static_cast<std::size_t>(n)]->remplissages.empty()) << n;
-  // The cursor leaves cell 40 for the first cell that is not a given.
-  EXPECT_EQ(t.partie.etat.CaseActive, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "puzzles/GenerateurProblemes.h"
+#include "puzzles/Niveaux.h"
 #include "support/SolveurDeTest.h"
 
 using namespace quadrillo;

@@ -38,9 +38,12 @@ TEST(CollerGrille, UneGrilleEncadreePuisUneGrilleDeCandidats) {
   EXPECT_EQ(p.Case(0).GetAfficher(), "5");
   EXPECT_EQ(p.Case(2).GetAfficher(), "");
   EXPECT_EQ(p.Case(80).GetAfficher(), "9");
-  EXPECT_FALSE(p.Case(0).GetFixe());
+  // One solution: playable at once, its givens fixed.
+  EXPECT_TRUE(p.Case(0).GetFixe());
+  EXPECT_FALSE(p.Case(2).GetFixe());
+  EXPECT_TRUE(f.form->LeJeu().Jouable());
 
-  // The grid pasted is being entered: the save question comes first. Then
+  // The grid pasted has no file yet: the save question comes first. Then
   // the same problem as a candidate grid that marks its givens, after a
   // byte-order mark.
   f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
@@ -70,9 +73,10 @@ TEST(CollerGrille, CopierPuisCollerRendLaMemeGrille) {
   f.Montrer();
   Partie& p = f.form->Modele();
   Coller(f, "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
-  p.Case(0).SetFixe(true);
+  ASSERT_TRUE(p.Case(0).GetFixe());
   p.Case(2).SetAfficher("124");
-  p.Case(80).SetAfficher("123456789");
+  p.Case(78).SetAfficher("123456789");
+  p.Case(77).SetAfficher("6");  // a value of the player's
   std::vector<ContenuCase> avant;
   for (int n = 0; n < 81; ++n) avant.push_back({p.Case(n).GetAfficher(), "", p.Case(n).GetFixe()});
   f.form->MenuCopierClick();

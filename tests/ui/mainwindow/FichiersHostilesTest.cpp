@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 const QString kPasOrdinaire = QString::fromStdString(ErreurDe(RefusLecture::PasUnFichierOrdinaire).texte);
 
 TEST(NomsHostiles, UneBarreInverseFaitPartieDuNom) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a backslash separates folders on Windows: it is never part of a name";
+#endif
   FenetreFichiers f;
   for (const char* nom : {"b.sdq", "b_1.sdqi", "b_2.sdqi"}) f.Ecrire(nom, kProbleme);
   f.OuvrirProbleme("x\\b.sdq");
@@ -63,6 +66,9 @@ TEST(Corriger, LeProblemeEtSonCommentaireEnUneSeuleEcriture) {
 
 // What the command line names is checked as the open dialog's choice is.
 TEST(LigneDeCommande, NiTubeNiPeripherique) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has neither /dev/zero nor named pipes in the file system";
+#else
   std::vector<std::string> noms{"/dev/zero"};
   DossierTemporaire t;
   const fs::path tube = t.chemin / "tube.sdq";
@@ -78,9 +84,13 @@ TEST(LigneDeCommande, NiTubeNiPeripherique) {
     EXPECT_TRUE(f.form->Modele().etat.NomFichierDeBase.empty()) << nom;
     EXPECT_EQ(f.form->windowTitle(), "Quadrillo") << nom;
   }
+#endif
 }
 
 TEST(LigneDeCommande, NomEnLatin1) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows hands the command line over in UTF-16: there are no Latin-1 bytes to meet";
+#endif
   FenetreDeTest f;
   const std::string nom = TexteDeChemin(DossierProblemes(f.documents())) + "/probl\xE8me.sdq";
   EcrireOctets(fs::path(nom), kProbleme);
@@ -96,6 +106,9 @@ TEST(LigneDeCommande, NomEnLatin1) {
 // A long problem name takes its snapshots while their names are legal; past
 // that the system says why.
 TEST(NomsHostiles, NomsLongs) {
+#ifdef _WIN32
+  GTEST_SKIP() << "there a whole path is limited to 260 characters (MAX_PATH), not each name to 255 bytes";
+#endif
   FenetreFichiers f;
   const std::string long240(240, 'L');
   f.OuvrirProbleme(long240 + ".sdq");

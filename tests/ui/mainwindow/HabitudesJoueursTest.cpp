@@ -51,7 +51,8 @@ TEST(PressePapiers, CollerUnProblemePuisLEnregistrer) {
   Taper(w, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(p.Case(0).GetAfficher(), "5");
   EXPECT_EQ(p.Case(2).GetAfficher(), "");
-  EXPECT_FALSE(p.Case(0).GetFixe());  // typed, not yet givens
+  EXPECT_TRUE(p.Case(0).GetFixe());  // one solution: playable at once
+  EXPECT_FALSE(p.Case(2).GetFixe());
   EXPECT_TRUE(p.etat.ProblemeModifie);
   EXPECT_EQ(w.windowTitle(), "Quadrillo");
 

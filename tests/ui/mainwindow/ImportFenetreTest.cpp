@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 
 #ifndef _WIN32
@@ -116,8 +117,8 @@ TEST(ImportFenetre, LesPagesDesTroisSites) {
   }
 }
 
-// A cancelled name leaves the imported givens on screen, guarded by the
-// question, and a problem without a file: its save asks a name again and
+// A cancelled name leaves the imported problem on screen, playable and
+// guarded by the question, without a file: its save asks a name again and
 // never writes a snapshot of the problem open before.
 TEST(ImportFenetre, NavigateurSpecialPuisNomAnnule) {
   FenetreImport f;
@@ -134,7 +135,7 @@ TEST(ImportFenetre, NavigateurSpecialPuisNomAnnule) {
   EXPECT_EQ(f.Donnees(), essai::grilleA);
   EXPECT_TRUE(f.E().ProblemeModifie);
   EXPECT_EQ(f.E().NomFichierDeBase, "");
-  EXPECT_FALSE(f.MenusActifs());
+  EXPECT_TRUE(f.MenusActifs());
   EXPECT_EQ(f.Lire("ancien.sdq"), kProbleme);
 
   f.dialogues.AttendreQuestion(kFermeture, kAnnuler);
@@ -256,7 +257,13 @@ TEST(ImportFenetre, EchecsSansRienChanger) {
     f.Taper(10, "4");
     f.dialogues.AttendreQuestion(kModifie, kNon);
     c.preparer(f);
-    for (QString m : c.messages) f.dialogues.AttendreMessage(m.replace("@docs", DeChemin(f.documents())));
+    for (QString m : c.messages) {
+      m.replace("@docs", DeChemin(f.documents()));
+#ifdef _WIN32
+      m = QDir::toNativeSeparators(m);  // the paths as the player sees them there
+#endif
+      f.dialogues.AttendreMessage(m);
+    }
     const std::string avant = TexteGrille(f.P().tabCase);
     f.form->MenuTelecharger->trigger();
     EXPECT_EQ(TexteGrille(f.P().tabCase), avant);
