@@ -100,14 +100,17 @@ class TForm1 : public QMainWindow {
   void ReprendreHasard(const std::string& texte);
   void MenuHasardClick();
   // A generated problem on the grid, playable at once and written at once
-  // into the problems folder under its proposed name.
-  void PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme);
+  // into the problems folder under its proposed name, its rating (note) as
+  // its comment and beside its caption.
+  void PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme, const QString& note);
   // A random problem is being made: the grid and the menus wait for it.
   bool GenerationEnCours() const { return generation_ != nullptr; }
   // The box that offers to cancel it, once shown.
   QProgressDialog* BoiteGeneration() const;
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
+  // "Évaluer le problème" (TForm1Evaluation.cpp).
+  void MenuEvaluerClick();
 
  private:
   // The save itself: nothing when it was refused, abandoned or failed (the
@@ -229,6 +232,7 @@ class TForm1 : public QMainWindow {
   QMenu* MenuTechniques = nullptr;
   std::vector<QAction*> MenuTechnique;
   QAction* MenuIndice = nullptr;
+  QAction* MenuEvaluer = nullptr;
   QAction *MenuCreerInstantane = nullptr, *MenuOuvrirInstantane = nullptr, *MenuSupprInstantane = nullptr;
   QAction *MenuModeEmploi = nullptr, *MenuConfigClavier = nullptr, *MenuParametres = nullptr,
           *MenuTelecharger = nullptr, *MenuApropos = nullptr;

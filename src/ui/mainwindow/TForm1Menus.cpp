@@ -150,6 +150,7 @@ std::vector<Ligne> LignesJeuEtReprise() {
       Separateur(&T::MenuJeu),
       Article(&T::MenuJeu, "MenuVerifTermine", "&Vérifier fin de partie", &T::MenuVerifTermine,
               &T::MenuVerifTermineClick),
+      Article(&T::MenuJeu, "MenuEvaluer", "Év&aluer le problème", &T::MenuEvaluer, &T::MenuEvaluerClick),
 
       Menu(nullptr, "MenuReprise", "&Points de reprise", &T::MenuReprise),
       Article(&T::MenuReprise, "MenuCreerInstantane", "&Prendre un cliché instantané", &T::MenuCreerInstantane,

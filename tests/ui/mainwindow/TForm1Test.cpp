@@ -57,7 +57,7 @@ TEST(TForm1Menus, BarreComplete) {
                          "MenuTVP:Calculer les TVP (petits chiffres)", "MenuHighLight:Mettre un chiffre en évidence",
                          "MenuHighlightPlus:Mettre plusieurs chiffres en évidence",
                          "MenuNTuples:Rechercher les n-Tuples...", "MenuTechniques:Techniques", "MenuIndice:Indice", "-",
-                         "MenuVerifTermine:Vérifier fin de partie"}));
+                         "MenuVerifTermine:Vérifier fin de partie", "MenuEvaluer:Évaluer le problème"}));
   EXPECT_EQ(Items(w.MenuHighLight).size(), 9);
   EXPECT_EQ(Items(w.MenuHighLight).back(), "MenuChiffre9:9");
   EXPECT_EQ(Items(w.MenuNTuples), (QStringList{"MenuNtuplesLignes:en lignes", "MenuNTuplesColonnes:en colonnes",
