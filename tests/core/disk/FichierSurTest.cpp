@@ -306,6 +306,11 @@ TEST(CreerFichierSur, JamaisParDessusUnAutre) {
   EXPECT_EQ(e.code, std::errc::file_exists);
   EXPECT_EQ(LireOctets(g), "de l'autre");
   EXPECT_EQ(NomsDans(t.chemin), (std::vector<std::string>{"pb_1.sdqi", "pb_2.sdqi"}));
+
+  // Bytes that vanished before they were published leave no empty file
+  // under the name they were meant for.
+  EXPECT_TRUE(OperationsStandard().Publier(t.chemin / "parti.tmp", t.chemin / "pb_3.sdqi"));
+  EXPECT_EQ(NomsDans(t.chemin), (std::vector<std::string>{"pb_1.sdqi", "pb_2.sdqi"}));
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ TEST(VerrouFichier, CeQuiEstAttenduEtCeQuiEstRepris) {
   };
   for (const Cas& c : {Cas{"VideDeLInstant", "", 30ms, false},
                        Cas{"NumeroSansFinDeLigne", "2147483632", 30ms, false},
+                       Cas{"NumeroSuiviDAutreChose", "2147483632x\n", 30ms, false},
                        Cas{"DetenteurMortSansAttendre", "2147483632\nx\n", 0ms, true}}) {
     EcrireOctets(chemin, c.contenu);
     VerrouFichier v(chemin);
@@ -158,22 +159,39 @@ TEST(VerrouFichier, CeQuiEstAttenduEtCeQuiEstRepris) {
 }
 
 // Another copy replaced the stale lock by its own between the look and the
-// removal: its lock is put back and waited for, never taken from it.
+// removal: its lock is put back and waited for, never taken from it, whatever
+// stood there before.
 TEST(VerrouFichier, UnVerrouVivantArriveEntreTempsEstRemisEnPlace) {
   DossierTemporaire t;
   const fs::path chemin = t.chemin / "reglages.ini.lock";
   const std::string vivant = std::to_string(NumeroDeProcessus()) + "\nautre\n";
-  EcrireOctets(chemin, "2147483632\nx\n");
-  VerrouFichier v(chemin);
-  int fois = 0;
-  v.AvantDeRetirer = [&] {
-    if (++fois == 1) EcrireOctets(chemin, vivant);
+  struct Cas {
+    const char* nom;
+    std::function<void()> poser;
   };
-  EXPECT_FALSE(v.Prendre(30ms));
-  EXPECT_TRUE(v.Occupe());
-  EXPECT_EQ(fois, 1);
-  EXPECT_EQ(LireOctets(chemin), vivant);
-  EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"reglages.ini.lock"});
+  for (const Cas& c : {Cas{"DetenteurMort", [&] { EcrireOctets(chemin, "2147483632\nx\n"); }},
+#ifndef _WIN32
+                       Cas{"LienMort", [&] { fs::create_symlink(t.chemin / "absent", chemin); }},
+#endif
+                       Cas{"Vieux", [&] {
+                             EcrireOctets(chemin, std::to_string(NumeroDeProcessus()) + "\nancien\n");
+                             fs::last_write_time(chemin, fs::file_time_type::clock::now() - 2min);
+                           }}}) {
+    c.poser();
+    VerrouFichier v(chemin);
+    int fois = 0;
+    v.AvantDeRetirer = [&] {
+      if (++fois > 1) return;
+      fs::remove(chemin);
+      EcrireOctets(chemin, vivant);
+    };
+    EXPECT_FALSE(v.Prendre(30ms)) << c.nom;
+    EXPECT_TRUE(v.Occupe()) << c.nom;
+    EXPECT_EQ(fois, 1) << c.nom;
+    EXPECT_EQ(LireOctets(chemin), vivant) << c.nom;
+    EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"reglages.ini.lock"}) << c.nom;
+    fs::remove(chemin);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <regex>
 
 #include "files/SecoursDisque.h"
 #include "support/DossierTemporaire.h"
@@ -106,6 +108,9 @@ TEST(SecoursDisque, MisDeCoteJamaisParDessusUnAutre) {
     textes += LireOctets(d.chemin / nom);
   }
   EXPECT_EQ(textes.size(), 6u);  // "un" and "deux", both kept
+  // The first one set aside in a second bears no number.
+  const std::regex sansNumero(R"(secours-3\.ecartee-\d{8}-\d{6}\.sdqi)");
+  EXPECT_TRUE(std::any_of(noms.begin(), noms.end(), [&](const auto& nom) { return std::regex_match(nom, sansNumero); }));
 }
 
 // The save removes the copy while a write of it is still under way: that
