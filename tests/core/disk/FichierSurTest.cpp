@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <future>
 #include <ios>
 #include <system_error>
@@ -16,6 +17,7 @@
 
 #include "disk/CheminTexte.h"
 #include "disk/FichierSur.h"
+#include "disk/Processus.h"
 #include "support/DossierTemporaire.h"
 #include "support/FichiersDeTest.h"
 
@@ -212,7 +214,12 @@ TEST(EcrireFichierSur, TemporairesAbandonnesRetiresLesAutresGardes) {
   EcrireOctets(t.chemin / vivant, "x");
   gardes.insert(gardes.begin(), vivant);
 #endif
-  for (const auto& nom : {mort, autre}) EcrireOctets(t.chemin / nom, "x");
+  // Left by a program that ended and whose number this one now has.
+  char nomAMoi[32];
+  std::snprintf(nomAMoi, sizeof nomAMoi, ".qd-%08x-0000abcd.tmp", static_cast<unsigned>(NumeroDeProcessus()));
+  const std::string aMoi = nomAMoi;
+  for (const auto& nom : {mort, autre, aMoi}) EcrireOctets(t.chemin / nom, "x");
+  ASSERT_TRUE(EstNomTemporaire(aMoi));
   ASSERT_TRUE(EstNomTemporaire(mort));
   ASSERT_FALSE(EstNomTemporaire(autre));
   ASSERT_FALSE(EcrireFichierSur(t.chemin / "pb.sdq", "1"));

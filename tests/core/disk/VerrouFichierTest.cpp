@@ -128,6 +128,7 @@ TEST(VerrouFichier, DossierAbsent) {
   DossierTemporaire t;
   VerrouFichier v(t.chemin / "absent" / "x.lock");
   EXPECT_FALSE(v.Prendre(30ms));
+  EXPECT_FALSE(v.Occupe());  // nobody holds it: it cannot be made
 }
 
 // What stands under the lock's name and is not stale yet: a lock created

@@ -251,7 +251,9 @@ TEST(MagasinIni, ValeursLuesOuNon) {
                        Cas{"V=\"Courier\\\"", {}, {}},  // the closing quote escaped
                        Cas{"V=\"Cou\"rier\"", {}, {}},
                        Cas{"V=\"a\\\\b\\n\"", {}, "a\\b\n"},
-                       Cas{"V=\"\"", {}, ""}}) {
+                       Cas{"V=\"\"", {}, ""},
+                       Cas{"V=\"", {}, {}},  // a lone quote opens and never closes
+                       Cas{"\tV =\t\"x\" ", {}, "x"}}) {
     DossierTemporaire t;
     const auto fichier = t.chemin / "reglages.ini";
     EcrireOctets(fichier, std::string("[K]\n") + c.ligne + "\n");

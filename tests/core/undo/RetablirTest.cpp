@@ -218,6 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
                     p.defaire.MenuAnnulToutCaseClick(p.partie);
                   },
                   false},
+        // ...nor does undoing those of a cell that has some bring back the
+        // out-of-date entries along with them.
+        CasPerime{"PuisToutSurUneCaseEditee",
+                  [](PartieAvecDefaire& p) {
+                    p.Case(2).SetIgnorer("4");
+                    p.partie.etat.CaseActive = 0;
+                    p.defaire.MenuAnnulToutCaseClick(p.partie);
+                    EXPECT_EQ(p.Case(0).GetAfficher(), "");
+                    p.defaire.MenuRetablirClick(p.partie);
+                    EXPECT_EQ(p.Case(0).GetAfficher(), "1");
+                  },
+                  false},
         CasPerime{"Surbrillance", [](PartieAvecDefaire& p) { p.Case(2).mettreEnSurbrillance('4'); }, true},
         CasPerime{"Curseur", [](PartieAvecDefaire& p) { p.partie.etat.CaseActive = 50; }, true}),
     [](const testing::TestParamInfo<CasPerime>& info) { return std::string(info.param.nom); });
