@@ -206,7 +206,8 @@ TEST(EcrireFichierSur, TemporairesAbandonnesRetiresLesAutresGardes) {
   DossierTemporaire t;
   const std::string mort = ".qd-7ffffff0-0000abcd.tmp";  // no such process
   const std::string autre = ".qd-7ffffff0-0000abcd.tmp.txt";
-  std::vector<std::string> gardes{autre, "pb.sdq"};
+  const std::string sansTiret = ".qd-7ffffff0x0000abcd.tmp";
+  std::vector<std::string> gardes{autre, sansTiret, "pb.sdq"};
 #if !defined(_WIN32)
   // init runs as long as the machine; no process of a known number runs on
   // every Windows machine.
@@ -218,7 +219,8 @@ TEST(EcrireFichierSur, TemporairesAbandonnesRetiresLesAutresGardes) {
   char nomAMoi[32];
   std::snprintf(nomAMoi, sizeof nomAMoi, ".qd-%08x-0000abcd.tmp", static_cast<unsigned>(NumeroDeProcessus()));
   const std::string aMoi = nomAMoi;
-  for (const auto& nom : {mort, autre, aMoi}) EcrireOctets(t.chemin / nom, "x");
+  for (const auto& nom : {mort, autre, sansTiret, aMoi}) EcrireOctets(t.chemin / nom, "x");
+  ASSERT_FALSE(EstNomTemporaire(sansTiret));
   ASSERT_TRUE(EstNomTemporaire(aMoi));
   ASSERT_TRUE(EstNomTemporaire(mort));
   ASSERT_FALSE(EstNomTemporaire(autre));

@@ -153,6 +153,21 @@ TEST(SecoursDisque, UneEcritureRateeEstRetenteeEtLaMemeNonRefaite) {
   EXPECT_EQ(disque.commences, 2);
 }
 
+// A copy taken back at the start is the game's own: the save removes it,
+// and the same game changed again afterwards is written anew.
+TEST(SecoursDisque, UneCopieRepriseSuitLaPartie) {
+  test::DossierTemporaire d;
+  const fs::path copie = d.chemin / "secours-1.sdqi";
+  test::EcrireOctets(copie, "partie");
+  EcrivainSecours ecrivain(copie);
+  ecrivain.Adopter("partie");
+  ecrivain.Oublier();
+  EXPECT_FALSE(fs::exists(copie));
+  ecrivain.Ecrire("partie");
+  ecrivain.Attendre();
+  EXPECT_EQ(LireOctets(copie), "partie");
+}
+
 TEST(SecoursDisque, LaDerniereDemandeEstEcriteAvantLaFin) {
   test::DossierTemporaire d;
   const fs::path copie = d.chemin / "secours-1.sdqi";

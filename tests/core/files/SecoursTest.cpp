@@ -114,6 +114,7 @@ TEST(Secours, UneCopieEndommageeEstRefusee) {
       remplacer("commentaire=3", "commentaire=4"),
       remplacer("commentaire=3", "commentaire=+3"),
       remplacer("commentaire=3", "commentaire="),
+      remplacer("commentaire=3", "commentaire=3x"),
       remplacer("commentaire=3", "commentaire=99999999999999999999999"),
       remplacer("[Fin du secours]", "[Fin du Secours]"),
       bonne + "x",                                                       // bytes after the end

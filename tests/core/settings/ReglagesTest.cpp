@@ -200,7 +200,7 @@ TEST(MagasinIni, AllerRetourParLeFichier) {
     MagasinIni m(fichier);
     Reglages r;
     EXPECT_TRUE(CreerRegistre(r, m));
-    r.CheminProblemes = "/home/Zoé/Sudokus \"à moi\"\\x";
+    r.CheminProblemes = "/home/Zoé/Sudokus \"à moi\"\\x\r\ny";  // a line end in a name is kept
     r.CouleurPetit = 0xFF00FF;
     MiseAJourRegistreMRU(r, m);
   }
@@ -208,9 +208,11 @@ TEST(MagasinIni, AllerRetourParLeFichier) {
   Reglages r;
   EXPECT_FALSE(CreerRegistre(r, m));
   ChargerRegistre(r, m);
-  EXPECT_EQ(r.CheminProblemes, "/home/Zoé/Sudokus \"à moi\"\\x");
+  EXPECT_EQ(r.CheminProblemes, "/home/Zoé/Sudokus \"à moi\"\\x\r\ny");
   EXPECT_EQ(r.CouleurPetit, DfltCouleurPetit);  // only the folder and files were written
   EXPECT_EQ(m.LireEntier(CleTouches, "touche4"), 52);  // names ignore case
+  EXPECT_EQ(m.LireEntier(CleQuadrillo, "SIZEXGRANDCHIFFRE"), m.LireEntier(CleQuadrillo, "SizeXGrandChiffre"));
+  EXPECT_TRUE(m.LireEntier(CleQuadrillo, "SIZEXGRANDCHIFFRE"));
   for (const auto& e : std::filesystem::directory_iterator(fichier.parent_path()))
     EXPECT_EQ(e.path().filename(), "reglages.ini");  // no temporary file left behind
 }
