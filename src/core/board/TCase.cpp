@@ -226,6 +226,13 @@ TCouleur TCase::CouleurDuCode(char code) const {
 }
 
 void TCase::fonctionAfficher() {
+  // One picture from the fill on: an image that has it already shows it as is.
+  Img_->Debut();
+  DessinerChiffres();
+  Img_->Fin();
+}
+
+void TCase::DessinerChiffres() {
   Img_->Remplir(CouleurBlanc);
   Decrire();
   if (Afficher.empty()) return;

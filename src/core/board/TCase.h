@@ -102,6 +102,8 @@ class TCase {
   void Inserer(char c);
   void Modifie();
   void Decrire();
+  // The fill and the digits of fonctionAfficher, between its brackets.
+  void DessinerChiffres();
   TCouleur CouleurDuCode(char code) const;
   const Reglages& R() const { return *env_.reglages; }
 

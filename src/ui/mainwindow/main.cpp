@@ -13,6 +13,7 @@
 #endif
 
 #include "dialogs/DialoguesQt.h"
+#include "dialogs/LettresImmediates.h"
 #include "dialogs/TraductionsQt.h"
 #include "mainwindow/IconeProgramme.h"
 #include "mainwindow/MarqueAffichage.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Quadrillo"));
   QApplication::setWindowIcon(quadrillo::IconeProgramme());
   quadrillo::ChargerTraductionsQt(app);
+  quadrillo::RepondreAuxLettresAussitot(app);
 
 #ifdef QUADRILLO_FONTCONFIG
   polices.join();
@@ -62,10 +64,12 @@ int main(int argc, char* argv[]) {
   services.arguments = QCoreApplication::arguments().mid(1);
   // QApplication has taken its own options out of argv by now.
   services.argumentsBruts = quadrillo::ArgumentsBruts(argc, argv);
-  services.graine = quadrillo::RetirerGraine(services.arguments, services.argumentsBruts);
+  const quadrillo::OptionGraine graine = quadrillo::RetirerGraine(services.arguments, services.argumentsBruts);
+  services.graine = graine.graine;
 
   quadrillo::TForm1 Form1(services);
   quadrillo::MarquerPremierAffichage(Form1);
   Form1.show();
+  if (!graine.refus.isEmpty()) dialogues.Message(graine.refus);
   return app.exec();
 }
