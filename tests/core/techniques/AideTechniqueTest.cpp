@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "techniques/AideTechnique.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,6 +6,7 @@
 #include "aids/MessagesAides.h"
 #include "support/GrilleExemple.h"
 #include "support/PartieDeTest.h"
+#include "techniques/AideTechnique.h"
 #include "techniques/Indice.h"
 #include "techniques/MessagesTechniques.h"
 
