@@ -143,7 +143,7 @@ ecrire_probleme() {  # name 81-digit grid
 
 echo "Pictures in $sortie:"
 
-# 1. First start: the message that sends the player to the keyboard wizard.
+# 1. First start: the message that offers the keyboard wizard.
 demarrer
 attendre '^Quadrillo$' >/dev/null
 photo_dialogue '^Quadrillo$' premier-demarrage.png
@@ -151,10 +151,6 @@ xdotool key Return
 # The wizard opens by itself after the message; Escape leaves it, changing nothing.
 if attendre '^Configuration du clavier$' 20 >/dev/null; then xdotool key Escape; pause; fi
 arreter
-# As the wizard would leave them for a French keyboard: 4 and 6 of the main
-# row on their own keys (the defaults bind them to no key).
-sed -i 's/^Touche4=.*/Touche4=dword:00000034/; s/^Touche6=.*/Touche6=dword:00000036/' \
-  "$XDG_CONFIG_HOME/Quadrillo/registre.ini"
 
 # 2. An empty grid, then a few digits typed as the guide tells.
 demarrer
@@ -204,7 +200,7 @@ photo_dialogue '^Page de requête$' commentaire.png
 xdotool key Escape; pause
 menu 4 4                 # À propos de Quadrillo
 pause 0.5
-photo_dialogue '^A propos de Quadrillo$' a-propos.png
+photo_dialogue '^À propos de Quadrillo$' a-propos.png
 xdotool key Escape; pause
 
 # Windows that may be missing from a partial build; skipped when absent.

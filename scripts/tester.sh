@@ -15,9 +15,13 @@ cmake -S "$racine" -B "$racine/build/tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$racine/build/tests"
 ctest --test-dir "$racine/build/tests" --output-on-failure -j "$jobs"
 
-# CI's machine is fresh: the package is also installed there with apt-get and removed.
+# The package is made as lancer.sh builds the program: without the tests'
+# _GLIBCXX_ASSERTIONS. CI's machine is fresh: the package is also installed
+# there with apt-get and removed.
+cmake -S "$racine" -B "$racine/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUADRILLO_BUILD_TESTS=OFF
+cmake --build "$racine/build/release"
 QUADRILLO_ESSAI_APT="${QUADRILLO_ESSAI_APT:-$([ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ] && echo 1 || echo 0)}" \
-  bash "$racine/scripts/verifier-installation.sh" "$racine/build/tests"
+  bash "$racine/scripts/verifier-installation.sh" "$racine/build/release"
 # The layout a Visual Studio build has on Windows, with Ninja Multi-Config here.
 bash "$racine/scripts/verifier-multiconfig.sh" "$racine/build/multiconfig"
 

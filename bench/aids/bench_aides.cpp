@@ -24,7 +24,7 @@ class ImageMuette : public ImageCase {
 
 class JournalMuet : public JournalModifs {
  public:
-  void FillDefaire(std::uint8_t, std::uint8_t, std::uint8_t, const std::vector<std::uint8_t>&) override {}
+  void FillDefaire(TypeDefaire, std::uint8_t, std::uint8_t, const std::vector<CaseGardee>&) override {}
   bool EnTrainDeDefaire() const override { return false; }
   void SetEnTrainDeDefaire(bool) override {}
 };

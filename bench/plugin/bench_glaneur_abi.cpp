@@ -5,12 +5,16 @@
 // reference is one memchr pass over the same page, the cost of reading it once:
 // each call is timed beside such a pass, and "fois_memchr" is their ratio (the
 // goal: at most 20, whatever the size; MB/s the same at every size).
+// GLANEUR_JEU=ordinaire|sse2|avx2|avx512 makes the plug-in read the page with
+// that path (when the processor has it), so that each is measured here:
+//   for j in ordinaire sse2 avx2 avx512; do GLANEUR_JEU=$j bench_glaneur_abi; done
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -93,7 +97,9 @@ void Hostile(benchmark::State& etat)
     }
     etat.counters["fois_memchr"] = passes > 0 ? appels / passes : 0;
     etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations()) * static_cast<std::int64_t>(mega * 1024 * 1024));
-    etat.SetLabel(std::string(sites[static_cast<std::size_t>(site)].titre) + " flot de '"
+    const char* jeu = std::getenv("GLANEUR_JEU");
+    etat.SetLabel(std::string(jeu != nullptr ? jeu : "meilleur") + ", " + sites[static_cast<std::size_t>(site)].titre
+                  + " flot de '"
                   + motifs[static_cast<std::size_t>(motif)] + "'" + (ouvert ? " ouvert" : ""));
 }
 

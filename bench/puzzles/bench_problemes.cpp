@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a problem as it is entered must answer within 10 ms on the
 // hardest known problems, and a random problem of each level come within 1 s.
+// The count is measured beside a plain C counter of the same kind, on the
+// same problems in the same process: "ratio" is its time over the yardstick's.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+
+#include "compteur_simple.h"
 
 #include "puzzles/GenerateurProblemes.h"
 #include "support/ProblemesDifficiles.h"
@@ -14,13 +18,34 @@ namespace {
 
 using namespace quadrillo;
 
+using Horloge = std::chrono::steady_clock;
+
+// Both counters in turn, so that neither's cache and branch history favours
+// it; the iteration time is the program's count. range(1): 0 the count as
+// the program runs it, 1 its portable way (digits counted by a table).
 void BM_CompterSolutions(benchmark::State& state) {
   const ValeursGrille g = test::Valeurs(test::ProblemesDifficiles[static_cast<size_t>(state.range(0))]);
-  for (auto _ : state) benchmark::DoNotOptimize(CompterSolutions(g));
+  int (*const CompterSolutions)(const ValeursGrille&, int) =
+      state.range(1) == 1 ? quadrillo::CompterSolutionsParTable : quadrillo::CompterSolutions;
+  if (CompterSolutions(g, 2) != compteur_simple(g.data(), 2)) state.SkipWithError("the two counters disagree");
+  double notre = 0, etalon = 0;
+  for (auto _ : state) {
+    const auto t0 = Horloge::now();
+    benchmark::DoNotOptimize(CompterSolutions(g, 2));
+    const auto t1 = Horloge::now();
+    benchmark::DoNotOptimize(compteur_simple(g.data(), 2));
+    const auto t2 = Horloge::now();
+    notre += std::chrono::duration<double>(t1 - t0).count();
+    etalon += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  state.counters["etalon_us"] = benchmark::Counter(etalon * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = etalon > 0 ? notre / etalon : 0;
   state.SetLabel(test::ProblemesDifficiles[static_cast<size_t>(state.range(0))]);
 }
-BENCHMARK(BM_CompterSolutions)->DenseRange(0, static_cast<int>(test::ProblemesDifficiles.size()) - 1)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompterSolutions)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(test::ProblemesDifficiles.size()) - 1, 1), {0, 1}})
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One new seed per iteration; the slowest problem made is reported beside the mean.
 void BM_ProblemeAuHasard(benchmark::State& state) {

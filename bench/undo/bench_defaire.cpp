@@ -10,6 +10,7 @@
 
 #include "aids/Candidats.h"
 #include "program/Partie.h"
+#include "undo/InstantaneGroupe.h"
 #include "undo/TDefaire.h"
 
 namespace {
@@ -74,7 +75,8 @@ void UneEdition(Grille& g) {
 
 // An aid's run that wrote values among the candidates: a group entry.
 void UnGroupe(Grille& g) {
-  std::vector<std::uint8_t> avant{};
+  std::vector<CaseGardee> avant;
+  CollecterCasesA1(g.partie.tabCase, avant);
   int ecrites = 0;
   for (int n = 0; n < 81 && ecrites < 3; ++n) {
     TCase& c = g.partie.Case(n);

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <utility>
+
+#include "BalayeurMots.h"
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
@@ -214,12 +218,13 @@ public:
     std::int32_t Depuis(std::size_t i)
     {
 #if defined(GLANEUR_SSE2)
-        if (jeu_ != JeuInstructions::Ordinaire) {
+        if (jeu_ != JeuInstructions::Ordinaire)
             i = Blocs(i);
-            if (Fini())
-                return trouve_[0];
-        }
+        else
 #endif
+            i = Mots(i);
+        if (Fini())
+            return trouve_[0];
         for (; i < n_; ++i) {
             std::uint32_t candidats = 0;
             for (std::uint32_t r = restants_; r != 0; r &= r - 1) {
@@ -251,6 +256,36 @@ private:
             }
         }
         return Fini();
+    }
+
+    // Whole words while the bytes last; returns where the rest begins.
+    std::size_t Mots(std::size_t i)
+    {
+        static_assert(MotifsMots::maximum >= balayageMax);
+        while (!Fini()) {
+            MotifsMots m;
+            for (std::uint32_t r = restants_; r != 0; r &= r - 1) {
+                const int j = std::countr_zero(r);
+                m.Ajouter(marqueurs_[static_cast<std::size_t>(j)], 1u << j);
+            }
+            // A word reads up to 8 + PlusLong() - 1 bytes from its start.
+            const std::size_t lus = 8 + m.PlusLong() - 1;
+            if (n_ < lus || i > n_ - lus)
+                return i;
+            const std::size_t fin = i + (n_ - lus - i) / 8 * 8 + 8;
+            const std::uint32_t avant = restants_;
+            while (restants_ == avant) {
+                std::uint32_t candidats[8];
+                i = m.Sauter(p_, i, fin, candidats);
+                if (i == fin)
+                    return i;
+                for (std::size_t b = 0; b < 8; ++b)
+                    if (candidats[b] != 0 && Essayer(i + b, candidats[b]))
+                        return i;
+                i += 8;
+            }
+        }
+        return i;
     }
 
 #if defined(GLANEUR_SSE2)
@@ -351,14 +386,38 @@ bool JeuDisponible(JeuInstructions jeu)
     }
 }
 
+namespace {
+
+// The best set the processor has, or the one GLANEUR_JEU names ("ordinaire",
+// "sse2", "avx2", "avx512") when it has that one: the benchmark measures each
+// path of the built plug-in so. The program never sets it.
+JeuInstructions JeuChoisi()
+{
+#if defined(_MSC_VER)
+#pragma warning(suppress : 4996)  // getenv: read once, never kept
+#endif
+    const char* demande = std::getenv("GLANEUR_JEU");
+    const std::string_view nom = demande != nullptr ? demande : "";
+    constexpr std::pair<std::string_view, JeuInstructions> noms[] = {{"ordinaire", JeuInstructions::Ordinaire},
+                                                                     {"sse2", JeuInstructions::Sse2},
+                                                                     {"avx2", JeuInstructions::Avx2},
+                                                                     {"avx512", JeuInstructions::Avx512}};
+    for (const auto& [n, jeu] : noms)
+        if (n == nom && JeuDisponible(jeu))
+            return jeu;
+    for (const JeuInstructions jeu : {JeuInstructions::Avx512, JeuInstructions::Avx2, JeuInstructions::Sse2})
+        if (JeuDisponible(jeu))
+            return jeu;
+    return JeuInstructions::Ordinaire;
+}
+
+}  // namespace
+
 std::int32_t Balayer(std::string_view texte, std::int32_t debut, std::span<const std::string_view> marqueurs,
                      std::span<std::int32_t> trouve)
 {
-    static const JeuInstructions meilleur = JeuDisponible(JeuInstructions::Avx512) ? JeuInstructions::Avx512
-                                            : JeuDisponible(JeuInstructions::Avx2) ? JeuInstructions::Avx2
-                                            : JeuDisponible(JeuInstructions::Sse2) ? JeuInstructions::Sse2
-                                                                                   : JeuInstructions::Ordinaire;
-    return BalayerAvec(meilleur, texte, debut, marqueurs, trouve);
+    static const JeuInstructions jeu = JeuChoisi();
+    return BalayerAvec(jeu, texte, debut, marqueurs, trouve);
 }
 
 std::int32_t BalayerAvec(JeuInstructions jeu, std::string_view texte, std::int32_t debut,

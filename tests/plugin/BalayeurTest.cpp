@@ -22,7 +22,7 @@ constexpr std::string_view marqueurs[] = {"<td ", "</td>", "<INPUT", "<input", "
 std::string PageAuHasard(std::mt19937& hasard, std::size_t taille)
 {
     static constexpr std::string_view morceaux[] = {"<", "\"", "/", "td", "<td", "value", "=", "ab", "INPUT",
-                                                    "input", "case", ">", " ", "gridGame-", "x", "N"};
+                                                    "input", "case", ">", " ", "gridGame-", "x", "N", "\xC3\xA9"};
     std::string page;
     while (page.size() < taille) {
         if (hasard() % 5 == 0)

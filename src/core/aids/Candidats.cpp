@@ -79,7 +79,7 @@ std::optional<std::string> CalculerLesEvidents(Partie& partie) {
 }
 
 std::optional<std::string> CalculerLesTVP(Partie& partie) {
-  if (partie.reglages.VerifSequentiels && RechercherSiYaDesSequentiels(partie)) return messSequentiels;
+  if (partie.reglages.VerifSequentiels && RechercherSiYaDesSequentiels(partie)) return messSequentielsInterdit;
   ExecutionGroupee groupe(partie);
   for (int n = 0; n < 81; ++n) {
     TCase& c = partie.Case(n);

@@ -34,14 +34,14 @@ std::string ChiffresNonVisiblesExcl(const Partie& partie, int LaCase);
 
 // "Calculer les chiffres évidents": fills every open cell left with exactly
 // one digit (struck-out digits ignored), pass after pass until a pass writes
-// nothing or the grid is won. Records one DfrEvident group entry when the
-// values changed. Returns messTermine when the grid is won, else nothing.
+// nothing or the grid is won. Records one DfrEvident group entry when a
+// cell changed. Returns messTermine when the grid is won, else nothing.
 std::optional<std::string> CalculerLesEvidents(Partie& partie);
 
 // "Calculer les TVP (petits chiffres)": one pass giving every open cell its
-// possible digits. Refused, grid untouched, with messSequentiels when
+// possible digits. Refused, grid untouched, with messSequentielsInterdit when
 // VerifSequentiels is set and a cell is solvable sequentially. Records one
-// DfrTVP group entry only when a single was created.
+// DfrTVP group entry when a cell changed, candidates alone included.
 std::optional<std::string> CalculerLesTVP(Partie& partie);
 
 }  // namespace quadrillo

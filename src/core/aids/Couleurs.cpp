@@ -50,9 +50,15 @@ void AfficherCouleurs(Partie& partie, TuplesTrouves& tuples, const ListeCases& l
   }
 }
 
+bool AucunCandidat(const Partie& partie) {
+  return std::none_of(partie.tabCase.begin(), partie.tabCase.end(),
+                      [](const auto& c) { return c->GetAfficher().size() > 1; });
+}
+
 std::optional<std::string> MettreUnChiffreEnEvidence(Partie& partie, char chiffre) {
   if (chiffre != '0' && partie.reglages.VerifSequentiels && RechercherSiYaDesSequentiels(partie))
-    return std::string(messSequentiels);
+    return std::string(messSequentielsInterdit);
+  if (chiffre != '0' && AucunCandidat(partie)) return std::string(messSurbrillanceSansCandidats);
   // Recolouring redraws the open cells, the active one's cursor bar with them.
   partie.CaseActive().Set_Cursor(false);
   for (auto& c : partie.tabCase) {

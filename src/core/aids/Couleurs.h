@@ -16,9 +16,13 @@ namespace quadrillo {
 // of tuples beyond nbAffCoul. Marks the problem modified.
 void AfficherCouleurs(Partie& partie, TuplesTrouves& tuples, const ListeCases& listeCase);
 
+// Whether no cell shows several digits: a highlight would colour nothing.
+bool AucunCandidat(const Partie& partie);
+
 // "Mettre un chiffre en évidence" (chiffre '1'..'9') and the highlight key:
-// refused with messSequentiels when VerifSequentiels is set and a cell is
-// solvable sequentially; '0' clears every cell without that test.
+// refused with messSequentielsInterdit when VerifSequentiels is set and a cell is
+// solvable sequentially, with messSurbrillanceSansCandidats when no cell
+// shows candidates yet; '0' clears every cell without those tests.
 std::optional<std::string> MettreUnChiffreEnEvidence(Partie& partie, char chiffre);
 
 // "Mettre plusieurs chiffres en évidence" once the player confirmed the choice:

@@ -5,13 +5,12 @@
 
 namespace quadrillo {
 
-ExecutionGroupee::ExecutionGroupee(Partie& partie)
-    : partie_(partie), avant_(2 * static_cast<size_t>(CompterCasesA1(partie.tabCase))) {
+ExecutionGroupee::ExecutionGroupee(Partie& partie) : partie_(partie) {
   CollecterCasesA1(partie_.tabCase, avant_);
   partie_.CaseActive().Set_Cursor(false);
 }
 
-void ExecutionGroupee::Terminer(std::uint8_t Typ) {
+void ExecutionGroupee::Terminer(TypeDefaire Typ) {
   partie_.CaseActive().Set_Cursor(true);
   if (partie_.journal && !ComparerCasesA1(partie_.tabCase, avant_)) partie_.journal->FillDefaire(Typ, 0, 0, avant_);
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One run of an aid that may change many cells: the grid's values are taken
-// before the run and the cursor of the active cell is hidden; at the end the
-// cursor is shown again and one group entry is journalled if the values
-// changed.
+// One run of an aid that may change many cells: the non-given cells are taken
+// whole before the run and the cursor of the active cell is hidden; at the
+// end the cursor is shown again and one group entry is journalled if any of
+// those cells changed (a value, a candidate, a strike-out or a colour).
 
-#include <cstdint>
 #include <vector>
 
 #include "program/Partie.h"
@@ -18,11 +17,11 @@ class ExecutionGroupee {
   ExecutionGroupee(const ExecutionGroupee&) = delete;
   ExecutionGroupee& operator=(const ExecutionGroupee&) = delete;
   // Typ: the group kind (DfrEvident, DfrTVP, DfrNtuples).
-  void Terminer(std::uint8_t Typ);
+  void Terminer(TypeDefaire Typ);
 
  private:
   Partie& partie_;
-  std::vector<std::uint8_t> avant_;
+  std::vector<CaseGardee> avant_;
 };
 
 }  // namespace quadrillo

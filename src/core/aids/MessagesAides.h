@@ -7,6 +7,14 @@ namespace quadrillo {
 
 inline constexpr const char* messTermine = "Jeu terminé, c'est gagné !";
 inline constexpr const char* messSequentiels = "Il reste des cases solubles séquentiellement";
+// An aid refused by the preference: the same words, and how to lift the rule.
+inline constexpr const char* messSequentielsInterdit =
+    "Il reste des cases solubles séquentiellement.\nTrouvez-les d'abord, ou levez cette règle : menu Aide > "
+    "Préférences, décochez « Interdire les actions s'il reste des cases solubles séquentiellement ».";
+// A highlight on a grid without candidates would colour nothing.
+inline constexpr const char* messSurbrillanceSansCandidats =
+    "Aucune case ne montre encore de petits chiffres : la mise en évidence n'aurait rien à colorer.\nÉcrivez "
+    "d'abord des candidats, par exemple avec Jeu > Calculer les TVP (petits chiffres).";
 inline constexpr const char* messAucunSequentiel = "Aucune case n'est soluble séquentiellement.";
 inline constexpr const char* messNonTermine = "Le problème n'est pas terminé";
 inline constexpr const char* messPasLaSolution = "Ce n'est pas la bonne solution";

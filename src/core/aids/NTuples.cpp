@@ -122,7 +122,7 @@ bool TrouverLesNTuples(const Partie& partie, int typeRecherche, ListeCases& Case
 std::optional<std::string> NTuples(Partie& partie, int sens, TuplesTrouves& tuples,
                                    const AfficherCouleursFn& AfficherCouleurs) {
   if (sens != EnLigne && sens != EnColonne && sens != EnSecteur) return std::nullopt;
-  if (partie.reglages.VerifSequentiels && RechercherSiYaDesSequentiels(partie)) return messSequentiels;
+  if (partie.reglages.VerifSequentiels && RechercherSiYaDesSequentiels(partie)) return messSequentielsInterdit;
   ExecutionGroupee groupe(partie);
   for (int u = 0; u < 9; ++u) {
     tuples.nbAffCoul = 0;

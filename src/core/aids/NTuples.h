@@ -46,8 +46,9 @@ bool TrouverLesNTuples(const Partie& partie, int typeRecherche, ListeCases& Case
 // Each unit is searched, then its open cells are rewritten before the next
 // unit: by AfficherCouleurs when tuples were found there and it is given,
 // otherwise with their possible digits. Refused, grid untouched, with
-// messSequentiels when VerifSequentiels is set and a cell is solvable
-// sequentially. Records one DfrNtuples group entry when the values changed.
+// messSequentielsInterdit when VerifSequentiels is set and a cell is solvable
+// sequentially. Records one DfrNtuples group entry when a cell changed
+// (candidates and colours included).
 std::optional<std::string> NTuples(Partie& partie, int sens, TuplesTrouves& tuples,
                                    const AfficherCouleursFn& AfficherCouleurs = {});
 

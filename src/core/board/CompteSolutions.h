@@ -17,4 +17,8 @@ using ValeursGrille = std::array<std::uint8_t, 81>;
 // Values that already break the rules, or lie outside 0..9, give 0.
 int CompterSolutions(const ValeursGrille& valeurs, int limite = 2);
 
+// The same count with the digits of a mask counted by a table, the way
+// taken on a processor without the instruction: lets one machine test both.
+int CompterSolutionsParTable(const ValeursGrille& valeurs, int limite = 2);
+
 }  // namespace quadrillo

@@ -23,6 +23,7 @@ struct Glyphe {
   int y = 0;
   char caractere = 0;
   TCouleur couleur = 0;
+  bool operator==(const Glyphe&) const = default;
 };
 
 inline constexpr TCouleur CouleurBlanc = 0xFFFFFF;
@@ -42,6 +43,11 @@ class ImageCase {
   }
   // One-pixel line from (x0, y0) towards (x1, y1), the end point left out.
   virtual void Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) = 0;
+  // Bracket a whole redraw, from its fill to its last stroke: in between an
+  // image may hold the strokes back, and at Fin show them only when the
+  // picture they make differs from the one it shows.
+  virtual void Debut() {}
+  virtual void Fin() {}
   // What the cell now holds, in the words of DescriptionCase, for a screen
   // reader; said again at each redraw, so it may repeat itself.
   virtual void Decrire(const std::string& contenu) { (void)contenu; }

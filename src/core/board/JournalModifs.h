@@ -4,27 +4,68 @@
 // the journal is replaying an edit (which must then not record itself).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quadrillo {
 
-// Kinds of journal entries.
-inline constexpr std::uint8_t DfrRien = 0;
-inline constexpr std::uint8_t DfrAddChar = 1;
-inline constexpr std::uint8_t DfrDelChar = 2;
-inline constexpr std::uint8_t DfrInvalidChar = 3;
-inline constexpr std::uint8_t DfrRevalideChar = 4;
-inline constexpr std::uint8_t DfrEvident = 5;
-inline constexpr std::uint8_t DfrTVP = 6;
-inline constexpr std::uint8_t DfrNtuples = 7;
+// Kinds of journal entries; the values are those the journal has always used.
+enum class TypeDefaire : std::uint8_t {
+  DfrRien = 0,  // an empty slot
+  DfrAddChar = 1,
+  DfrDelChar = 2,
+  DfrInvalidChar = 3,
+  DfrRevalideChar = 4,
+  DfrEvident = 5,
+  DfrTVP = 6,
+  DfrNtuples = 7,
+};
+using enum TypeDefaire;
+
+// An edit of one cell, undone by the inverse edit.
+constexpr bool EstEditionDeCase(TypeDefaire Typ) {
+  switch (Typ) {
+    case DfrAddChar:
+    case DfrDelChar:
+    case DfrInvalidChar:
+    case DfrRevalideChar: return true;
+    case DfrRien:
+    case DfrEvident:
+    case DfrTVP:
+    case DfrNtuples: return false;
+  }
+  return false;
+}
+
+// A run of an aid, undone by putting the cells it kept back.
+constexpr bool EstGroupe(TypeDefaire Typ) {
+  switch (Typ) {
+    case DfrEvident:
+    case DfrTVP:
+    case DfrNtuples: return true;
+    case DfrRien:
+    case DfrAddChar:
+    case DfrDelChar:
+    case DfrInvalidChar:
+    case DfrRevalideChar: return false;
+  }
+  return false;
+}
+
+// One cell that is not a given, taken whole, as a group entry keeps it.
+struct CaseGardee {
+  std::uint8_t Numero = 0;
+  std::string Afficher, Ignorer, Couleur;
+  bool operator==(const CaseGardee&) const = default;
+};
 
 class JournalModifs {
  public:
   virtual ~JournalModifs() = default;
   // Typ: kind; Chif: digit character code; LaCase: cell number;
-  // ListeCases: the grid's values before a group run (read for kinds >= 5 only).
-  virtual void FillDefaire(std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase,
-                           const std::vector<std::uint8_t>& ListeCases) = 0;
+  // ListeCases: the non-given cells before a group run (read for group kinds only).
+  virtual void FillDefaire(TypeDefaire Typ, std::uint8_t Chif, std::uint8_t LaCase,
+                           const std::vector<CaseGardee>& ListeCases) = 0;
   virtual bool EnTrainDeDefaire() const = 0;
   virtual void SetEnTrainDeDefaire(bool valeur) = 0;
 };

@@ -32,7 +32,7 @@ void TCase::Modifie() {
 
 void TCase::Decrire() { Img_->Decrire(DescriptionCase(Afficher, Ignorer, Fixe)); }
 
-void TCase::Journaliser(std::uint8_t type, char chiffre) {
+void TCase::Journaliser(TypeDefaire type, char chiffre) {
   if (env_.journal) {
     if (!env_.journal->EnTrainDeDefaire())
       env_.journal->FillDefaire(type, static_cast<std::uint8_t>(chiffre), static_cast<std::uint8_t>(NumeroDeCase_), {});
@@ -226,6 +226,13 @@ TCouleur TCase::CouleurDuCode(char code) const {
 }
 
 void TCase::fonctionAfficher() {
+  // One picture from the fill on: an image that has it already shows it as is.
+  Img_->Debut();
+  DessinerChiffres();
+  Img_->Fin();
+}
+
+void TCase::DessinerChiffres() {
   Img_->Remplir(CouleurBlanc);
   Decrire();
   if (Afficher.empty()) return;

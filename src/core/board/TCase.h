@@ -98,10 +98,12 @@ class TCase {
 
  private:
   static char ChiffreDeTouche(std::uint16_t key);
-  void Journaliser(std::uint8_t type, char chiffre);
+  void Journaliser(TypeDefaire type, char chiffre);
   void Inserer(char c);
   void Modifie();
   void Decrire();
+  // The fill and the digits of fonctionAfficher, between its brackets.
+  void DessinerChiffres();
   TCouleur CouleurDuCode(char code) const;
   const Reglages& R() const { return *env_.reglages; }
 

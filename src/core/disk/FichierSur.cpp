@@ -18,7 +18,9 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <share.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -133,63 +135,35 @@ void NettoyerTemporaires(const fs::path& dossier) {
 }
 
 // Opening for append writes nothing and keeps the content, but fails as a
-// rewrite would on a read-only file or a folder.
+// rewrite would on a read-only file. Only a regular file gets this far.
+// NOTE: on POSIX, without waiting: a FIFO put in its place meanwhile would
+// hold the open until a reader comes.
 std::error_code VerifierEcrivable(const fs::path& chemin) {
+#ifdef _WIN32
   std::FILE* f = Ouvrir(chemin, true, true);
   if (!f) return DernierErrno();
   std::fclose(f);
   return {};
+#else
+  errno = 0;
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENXIO ? make_error_code(RefusLecture::PasUnFichierARemplacer) : DernierErrno();
+  struct stat etat {};
+  const bool ordinaire = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
+  ::close(fd);
+  return ordinaire ? std::error_code() : make_error_code(RefusLecture::PasUnFichierARemplacer);
+#endif
+}
+
+// Anything but a regular file or a folder under the name is never opened
+// for writing: a FIFO would freeze the program, a device swallow the bytes.
+std::error_code VerifierRemplacable(const fs::path& chemin, const fs::file_status& etat) {
+  if (fs::is_directory(etat)) return std::make_error_code(std::errc::is_a_directory);
+  if (!fs::is_regular_file(etat)) return make_error_code(RefusLecture::PasUnFichierARemplacer);
+  return VerifierEcrivable(chemin);
 }
 
 }  // namespace
-
-namespace {
-
-// The system's wording follows the system's language (English on many
-// machines): the usual failures of a file are said in French.
-const char* TexteFrancais(const std::error_code& code) {
-  if (code.category() != std::generic_category() && code.category() != std::system_category()) return nullptr;
-  static const std::pair<std::errc, const char*> textes[] = {
-      {std::errc::permission_denied, "Accès refusé"},
-      {std::errc::operation_not_permitted, "Accès refusé"},
-      {std::errc::no_such_file_or_directory, "Fichier ou dossier introuvable"},
-      {std::errc::is_a_directory, "C'est un dossier, pas un fichier"},
-      {std::errc::not_a_directory, "Une partie du chemin n'est pas un dossier"},
-      {std::errc::no_space_on_device, "Le disque est plein"},
-      {std::errc::read_only_file_system, "Le disque n'accepte que la lecture"},
-      {std::errc::filename_too_long, "Nom de fichier trop long"},
-      {std::errc::io_error, "Erreur de lecture ou d'écriture sur le disque"},
-      {std::errc::too_many_files_open, "Trop de fichiers ouverts"},
-      {std::errc::too_many_files_open_in_system, "Trop de fichiers ouverts"},
-      {std::errc::device_or_resource_busy, "Fichier occupé par un autre programme"},
-      {std::errc::text_file_busy, "Fichier occupé par un autre programme"},
-      {std::errc::file_exists, "Le fichier existe déjà"},
-      {std::errc::file_too_large, "Fichier trop gros"},
-      {std::errc::too_many_symbolic_link_levels, "Trop de liens dans le chemin"},
-  };
-  for (const auto& [valeur, texte] : textes)
-    if (code == valeur) return texte;
-  return nullptr;
-}
-
-}  // namespace
-
-ErreurES ErreurDe(std::error_code code) {
-  ErreurES e;
-  e.code = code;
-  if (code) {
-    if (const char* francais = TexteFrancais(code)) {
-      e.texte = francais;
-      return e;
-    }
-    try {
-      e.texte = code.message();
-    } catch (const std::exception&) {
-      e.texte = "?";
-    }
-  }
-  return e;
-}
 
 std::error_code OperationsFichier::EcrireTout(const fs::path& chemin, std::string_view octets) {
   std::FILE* f = Ouvrir(chemin, true);
@@ -212,36 +186,52 @@ std::error_code OperationsFichier::Renommer(const fs::path& de, const fs::path& 
   return ec;
 }
 
+namespace {
+
+// Reserves the name for a file system without hard links: the reservation
+// is empty until the rename over it, and only ever ours.
+std::error_code Reserver(const fs::path& chemin) {
+  errno = 0;
+#ifdef _WIN32
+  int fd = -1;
+  const errno_t e = _wsopen_s(&fd, chemin.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYNO,
+                              _S_IREAD | _S_IWRITE);
+  if (e != 0) return std::error_code(e, std::generic_category());
+  _close(fd);
+#else
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return DernierErrno();
+  ::close(fd);
+#endif
+  return {};
+}
+
+}  // namespace
+
+std::error_code OperationsFichier::Publier(const fs::path& de, const fs::path& vers) {
+  std::error_code ec;
+  // A hard link is made whole or not at all, and never over another name.
+  fs::create_hard_link(de, vers, ec);
+  if (!ec) {
+    fs::remove(de, ec);
+    return {};
+  }
+  if (ec == std::errc::file_exists) return ec;
+  if (const auto refus = Reserver(vers)) return refus;
+  if (const auto echec = Renommer(de, vers)) {
+    std::error_code ignore;
+    fs::remove(vers, ignore);
+    return echec;
+  }
+  return {};
+}
+
 OperationsFichier& OperationsStandard() {
   static OperationsFichier standard;
   return standard;
 }
 
 namespace {
-
-class CategorieRefus : public std::error_category {
- public:
-  const char* name() const noexcept override { return "quadrillo"; }
-  std::string message(int code) const override {
-    switch (static_cast<RefusLecture>(code)) {
-      case RefusLecture::PasUnFichierOrdinaire:
-        return "Ce nom ne désigne pas un fichier ordinaire : il ne peut pas être ouvert.";
-      case RefusLecture::TropVolumineux:
-        return "Ce fichier dépasse 64 Mo : ce n'est pas un fichier de Quadrillo.";
-    }
-    return "?";
-  }
-  // So that a caller may still test a refusal against the standard conditions.
-  std::error_condition default_error_condition(int code) const noexcept override {
-    switch (static_cast<RefusLecture>(code)) {
-      case RefusLecture::PasUnFichierOrdinaire:
-        return std::errc::invalid_argument;
-      case RefusLecture::TropVolumineux:
-        return std::errc::file_too_large;
-    }
-    return {code, *this};
-  }
-};
 
 // Opens for reading only what can be read whole: a regular file of a sane
 // size. NOTE: on POSIX, opening a FIFO for reading waits for a writer, and
@@ -283,11 +273,6 @@ std::FILE* OuvrirEnLecture(const fs::path& chemin, std::error_code& ec) {
 }
 
 }  // namespace
-
-std::error_code make_error_code(RefusLecture refus) {
-  static const CategorieRefus categorie;
-  return {static_cast<int>(refus), categorie};
-}
 
 std::error_code VerifierFichierALire(const fs::path& chemin) {
   std::error_code ec;
@@ -338,18 +323,19 @@ ErreurES LireFichierEntier(const fs::path& chemin, std::string& octets) {
 
 namespace {
 
-ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier& operations) {
+ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier& operations, bool creer) {
   std::error_code ec;
   // Through a link, as a direct rewrite would go: the link itself stays.
   fs::path chemin = lien;
-  if (fs::is_symlink(fs::symlink_status(lien, ec))) {
+  if (!creer && fs::is_symlink(fs::symlink_status(lien, ec))) {
     const fs::path cible = fs::canonical(lien, ec);
     if (!ec) chemin = cible;
   }
-  const fs::file_status etat = fs::status(chemin, ec);
+  const fs::file_status etat = creer ? fs::symlink_status(chemin, ec) : fs::status(chemin, ec);
   const bool existe = fs::exists(etat);
+  if (existe && creer) return ErreurDe(std::make_error_code(std::errc::file_exists));
   if (existe) {
-    if (const auto refus = VerifierEcrivable(chemin)) return ErreurDe(refus);
+    if (const auto refus = VerifierRemplacable(chemin, etat)) return ErreurDe(refus);
   }
   NettoyerTemporaires(chemin.parent_path());
   fs::path temp;
@@ -364,7 +350,7 @@ ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier
     return ErreurDe(echec);
   }
   if (existe) fs::permissions(temp, etat.permissions(), fs::perm_options::replace, ignore);
-  if (const auto echec = operations.Renommer(temp, chemin)) {
+  if (const auto echec = creer ? operations.Publier(temp, chemin) : operations.Renommer(temp, chemin)) {
     fs::remove(temp, ignore);
     return ErreurDe(echec);
   }
@@ -375,7 +361,15 @@ ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier
 
 ErreurES EcrireFichierSur(const fs::path& chemin, std::string_view octets, OperationsFichier& operations) {
   try {
-    return Ecrire(chemin, octets, operations);
+    return Ecrire(chemin, octets, operations, false);
+  } catch (const std::bad_alloc&) {
+    return ErreurDe(std::make_error_code(std::errc::not_enough_memory));
+  }
+}
+
+ErreurES CreerFichierSur(const fs::path& chemin, std::string_view octets, OperationsFichier& operations) {
+  try {
+    return Ecrire(chemin, octets, operations, true);
   } catch (const std::bad_alloc&) {
     return ErreurDe(std::make_error_code(std::errc::not_enough_memory));
   }

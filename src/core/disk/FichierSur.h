@@ -26,9 +26,9 @@ ErreurES ErreurDe(std::error_code code);
 // refused rather than read into memory.
 inline constexpr std::uintmax_t TailleMaxFichier = std::uintmax_t{64} << 20;
 
-// Why a file that exists is not read. Their texts are the program's own, in
-// French, ready to show.
-enum class RefusLecture { PasUnFichierOrdinaire = 1, TropVolumineux };
+// Why a file that exists is not read, or not replaced. Their texts are the
+// program's own, in French, ready to show.
+enum class RefusLecture { PasUnFichierOrdinaire = 1, TropVolumineux, PasUnFichierARemplacer };
 std::error_code make_error_code(RefusLecture refus);
 
 // Nothing when the path names a regular file (through links) of at most
@@ -45,6 +45,9 @@ class OperationsFichier {
   virtual std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets);
   // Replaces vers by de, in one step.
   virtual std::error_code Renommer(const std::filesystem::path& de, const std::filesystem::path& vers);
+  // Gives de the name vers only when nothing has that name, in one step;
+  // file_exists when something has. de is gone on success.
+  virtual std::error_code Publier(const std::filesystem::path& de, const std::filesystem::path& vers);
 };
 
 OperationsFichier& OperationsStandard();
@@ -62,8 +65,16 @@ ErreurES LireFichierEntier(const std::filesystem::path& chemin, std::string& oct
 // only). An existing file that
 // cannot be written to (read-only, a folder) is refused before anything is
 // written, as a direct rewrite would be; the replacement keeps its rights.
+// Anything but a regular file under the name (a FIFO, a device) is refused
+// with RefusLecture::PasUnFichierARemplacer, without being opened.
 ErreurES EcrireFichierSur(const std::filesystem::path& chemin, std::string_view octets,
                           OperationsFichier& operations = OperationsStandard());
+
+// Creates the file with exactly these bytes only when nothing has its name,
+// up to the moment it appears whole: file_exists when the name is taken,
+// also by something that came after the call began. Never replaces anything.
+ErreurES CreerFichierSur(const std::filesystem::path& chemin, std::string_view octets,
+                         OperationsFichier& operations = OperationsStandard());
 
 // Whether a file name is one of our temporary files; exposed for tests.
 bool EstNomTemporaire(const std::string& nom);

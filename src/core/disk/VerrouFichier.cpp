@@ -187,6 +187,7 @@ bool VerrouFichier::RetirerPerime(const Constat& vu) {
   }
   fs::path cote = chemin_;
   cote += "." + std::to_string(NumeroDeProcessus()) + "-" + std::to_string(++compteur) + ".perime";
+  if (AvantDeRetirer) AvantDeRetirer();
   fs::rename(chemin_, cote, ec);
   if (ec) return true;  // gone already, or taken: the next try tells
   const bool autre =

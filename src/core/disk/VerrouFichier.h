@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace quadrillo {
@@ -33,6 +34,10 @@ class VerrouFichier {
   bool Occupe() const { return occupe_; }
 
   static constexpr std::chrono::seconds PerimeApres{60};
+
+  // Called between the look that found the lock stale and its removal: the
+  // moment another copy may take it over. Tests act there as that copy.
+  std::function<void()> AvantDeRetirer;
 
  private:
   enum class Creation { Faite, Existe, Refusee };

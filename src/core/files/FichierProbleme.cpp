@@ -77,13 +77,13 @@ ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
 }
 
 ResultatFichier Ecrire(Partie& partie, MagasinReglages& magasin, OperationsFichier& operations,
-                       std::string_view commentaire) {
+                       std::string_view commentaire, bool creer = false) {
   ResultatFichier resultat;
   const auto chemin = CheminATraiter(partie, resultat);
   if (!chemin) return resultat;
   const std::string grille = TexteGrille(partie.tabCase);
   const std::string octets = commentaire.empty() ? grille : TexteAvecCommentaire(grille, commentaire);
-  if (auto erreur = EcrireFichierSur(*chemin, octets, operations))
+  if (auto erreur = creer ? CreerFichierSur(*chemin, octets, operations) : EcrireFichierSur(*chemin, octets, operations))
     return Echec(std::move(erreur));
 
   resultat.activerMenus = true;
@@ -114,6 +114,36 @@ ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin, Ope
   } catch (const std::bad_alloc&) {
     return Echec(ErreurDe(std::make_error_code(std::errc::not_enough_memory)));
   }
+}
+
+ResultatInstantane EnregistrerInstantane(Partie& partie, MagasinReglages& magasin, const fs::path& dossier,
+                                         OperationsFichier& operations) {
+  ResultatInstantane r;
+  EtatProgramme& etat = partie.etat;
+  const std::string avant = etat.NomFichierATraiter;
+  try {
+    // Another copy saving the same problem may take the number chosen: the
+    // name is created, never replaced, and the next free number tried.
+    for (int essai = 0; essai < MaxInstantanes; ++essai) {
+      const auto numero = NumeroNouvelInstantane(dossier, etat.NomProbleme);
+      if (!numero) {
+        r.plein = true;
+        break;
+      }
+      etat.NomFichierATraiter = TexteDeChemin(dossier / CheminDeTexte(NomInstantane(etat.NomProbleme, *numero)));
+      static_cast<ResultatFichier&>(r) = Ecrire(partie, magasin, operations, {}, true);
+      r.numero = *numero;
+      if (r.erreur.code != std::errc::file_exists) break;
+    }
+  } catch (const std::bad_alloc&) {
+    r.erreur = ErreurDe(std::make_error_code(std::errc::not_enough_memory));
+  } catch (const std::system_error& e) {
+    r.erreur = ErreurDe(e.code());  // a name the platform cannot convert
+  } catch (const std::exception&) {
+    r.erreur = ErreurDe(std::make_error_code(std::errc::illegal_byte_sequence));
+  }
+  if (r.plein || !r.Reussi()) etat.NomFichierATraiter = avant;
+  return r;
 }
 
 }  // namespace quadrillo

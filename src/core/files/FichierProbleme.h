@@ -54,6 +54,19 @@ ResultatFichier EnregistrerFichier(Partie& partie, MagasinReglages& magasin,
                                    OperationsFichier& operations = OperationsStandard(),
                                    std::string_view commentaire = {});
 
+struct ResultatInstantane : ResultatFichier {
+  bool plein = false;  // no number left: nothing written
+  int numero = 0;      // on success: the snapshot's number
+};
+
+// Writes the grid as the next snapshot of NomProbleme in dossier, under a
+// name created for it: a snapshot that another running copy writes at the
+// same moment is never overwritten, this one takes the next number. On
+// success NomFichierATraiter names it; otherwise it is as it was.
+ResultatInstantane EnregistrerInstantane(Partie& partie, MagasinReglages& magasin,
+                                         const std::filesystem::path& dossier,
+                                         OperationsFichier& operations = OperationsStandard());
+
 // Records NomFichierATraiter as the most recent file, in the list as the
 // store holds it now, and writes the list and CheminProblemes to the store.
 void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 namespace quadrillo {
 
@@ -128,6 +129,11 @@ void EcrivainSecours::Attendre() {
   signal_.wait(l, [this] { return ecrit_ == tour_ && !enCours_; });
 }
 
+std::optional<ErreurES> EcrivainSecours::PrendreEchec() {
+  std::lock_guard<std::mutex> l(verrou_);
+  return std::exchange(echec_, std::nullopt);
+}
+
 void EcrivainSecours::Boucle() {
   std::unique_lock<std::mutex> l(verrou_);
   for (;;) {
@@ -156,6 +162,7 @@ void EcrivainSecours::Boucle() {
     enCours_ = false;
     // Asked again at the next tick, even with the same text.
     if (erreur && tour_ == tour) voulu_.clear();
+    if (erreur) echec_ = std::move(erreur);
     ecrit_ = tour;
     signal_.notify_all();
   }

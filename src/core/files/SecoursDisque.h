@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -52,6 +53,9 @@ class EcrivainSecours {
   void Oublier();
   // Waits until the text asked last is written or has failed.
   void Attendre();
+  // The failure of the last write that failed since the last call; nothing
+  // when every write since succeeded.
+  std::optional<ErreurES> PrendreEchec();
 
  private:
   void Boucle();
@@ -66,6 +70,7 @@ class EcrivainSecours {
   bool present_ = false;      // a copy of ours may be on the disk
   bool enCours_ = false;
   bool fin_ = false;
+  std::optional<ErreurES> echec_;
   std::thread fil_;
 };
 

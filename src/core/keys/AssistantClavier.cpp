@@ -24,8 +24,8 @@ const std::array<std::string_view, NbInvites> TabloInvites{
     "Veuillez taper la touche Suppr (clavier normal)",
     "Veuillez taper la touche slash(/) (clavier normal)",
     "Veuillez taper la touche X(=touche moins de secours) (clavier normal)",
-    "Veuillez taper la touche N_Tuples(./;) (clavier normal)",
-    "Veuillez taper la touche Surbrillance($/!) (clavier normal)",
+    "Veuillez taper la touche N_Tuples (; par exemple) (clavier normal)",
+    "Veuillez taper la touche Surbrillance (! en AZERTY, ' en QWERTY) (clavier normal)",
     "Veuillez taper la touche 0 (pavé numérique)",
     "Veuillez taper la touche 1 (pavé numérique)",
     "Veuillez taper la touche 2 (pavé numérique)",
@@ -39,7 +39,7 @@ const std::array<std::string_view, NbInvites> TabloInvites{
     "Veuillez taper la touche + (pavé numérique)",
     "Veuillez taper la touche - (pavé numérique)",
     "Veuillez taper la touche slash(/) (pavé numérique)",
-    "Veuillez taper le touche Suppr (pavé numérique)",
+    "Veuillez taper la touche Suppr (pavé numérique)",
 };
 
 namespace {
@@ -62,9 +62,8 @@ bool PasUneTouche(std::uint16_t k) {
 }  // namespace
 
 std::string messToucheDejaPrise(int entree) {
-  // The prompt less "Veuillez taper " names the action; the last one says "le touche".
-  std::string action(TabloInvites[static_cast<size_t>(entree)].substr(15));
-  if (action.rfind("le ", 0) == 0) action.replace(0, 2, "la");
+  // The prompt less "Veuillez taper " names the action.
+  const std::string action(TabloInvites[static_cast<size_t>(entree)].substr(15));
   return "Cette touche est déjà celle de " + action + " : veuillez en taper une autre";
 }
 

@@ -24,7 +24,7 @@ extern const std::array<std::string_view, NbInvites> TabloInvites;
 
 inline constexpr std::string_view messQuestionPave = "Votre clavier possède-t-il un pavé numérique ? (o/n)";
 inline constexpr std::string_view messConfigTerminee = "Merci, c'est Terminé : vous pouvez fermer la fenêtre !";
-inline constexpr std::string_view messPaveNonNumerique = "Le pavé n'est pas en numérique : appuyez sur Ver Num";
+inline constexpr std::string_view messPaveNonNumerique = "Le pavé n'est pas en numérique : appuyez sur Verr Num";
 inline constexpr std::string_view messFrappesDifferentes = "Erreur : les deux frappes ne sont pas identiques";
 
 // A key already given to another action: the message names that action

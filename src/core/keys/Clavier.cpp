@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "aids/ControleSaisie.h"
+#include "aids/Couleurs.h"
 #include "aids/MessagesAides.h"
 #include "board/Geometrie.h"
 
@@ -36,6 +37,14 @@ void EffacerSurbrillance(Partie& partie, ActionsClavier& actions, ResultatClavie
   Surligner(partie, actions, IntTouche0, res);
 }
 
+// A digit struck out of a cell cannot be typed there: the player hears why
+// and how to take the stroke back.
+std::string MessageChiffreBarre(char chiffre) {
+  const std::string d(1, chiffre);
+  return "Le " + d + " est barré dans cette case : il ne peut pas y être tapé.\nPour le rétablir, tapez la touche + "
+         "puis " + d + ".";
+}
+
 // Erases the active cell's cursor and makes cell j active; the caller places and shows the new cursor.
 void Activer(Partie& partie, int j, ResultatClavier& res) {
   res.casesTouchees = {partie.etat.CaseActive};
@@ -52,7 +61,9 @@ void Chiffre(Partie& partie, ActionsClavier& actions, std::uint16_t a, ResultatC
     if (zero) {
       EffacerSurbrillance(partie, actions, res);
     } else if (partie.reglages.VerifSequentiels && actions.RechercherSiYaDesSequentiels()) {
-      res.message = messSequentiels;
+      res.message = messSequentielsInterdit;
+    } else if (AucunCandidat(partie)) {
+      res.message = messSurbrillanceSansCandidats;
     } else {
       Surligner(partie, actions, a, res);
     }
@@ -83,6 +94,12 @@ void Chiffre(Partie& partie, ActionsClavier& actions, std::uint16_t a, ResultatC
     if (message) res.message = *message;
   } else {
     if (zero || partie.CaseActive().GetFixe()) return;
+    const char chiffre = static_cast<char>(a);
+    if (const TCase& c = partie.CaseActive();
+        c.GetIgnorer().find(chiffre) != std::string::npos && c.GetAfficher().find(chiffre) == std::string::npos) {
+      res.message = MessageChiffreBarre(chiffre);
+      return;
+    }
     const bool pleineAvant = GrillePleine(partie);
     partie.CaseActive().AddChar(a);
     e.ProblemeModifie = true;

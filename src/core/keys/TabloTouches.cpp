@@ -1,12 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keys/TabloTouches.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "keys/AssistantClavier.h"
 
 namespace quadrillo {
 
-bool ClavierAppris(const Reglages& reglages) {
-  return reglages.touche4 != dfttouche4 && reglages.touche6 != dfttouche6;
+bool CompleterClavier(Reglages& r) {
+  constexpr std::uint16_t DerniereTouche = 255;
+  Reglages standard;
+  std::array<std::uint16_t, NbInvites> touches{};
+  for (int i = 0; i < NbInvites; ++i) touches[static_cast<size_t>(i)] = ReglageDeLEntree(r, i);
+  bool change = false;
+  for (int i = 0; i < NbInvites; ++i) {
+    auto& touche = touches[static_cast<size_t>(i)];
+    const std::uint16_t attendue = ReglageDeLEntree(standard, i);
+    if (touche <= DerniereTouche || std::find(touches.begin(), touches.end(), attendue) != touches.end()) continue;
+    touche = attendue;
+    ReglageDeLEntree(r, i) = attendue;
+    change = true;
+  }
+  return change;
 }
 
 void CreerTabloTouches(const Reglages& r, TablesTouches& tables) {

@@ -47,10 +47,10 @@ struct TablesTouches {
   TabloTouches TableInternTouches{};  // entry i: the action of TableLocaleTouches[i]
 };
 
-// Whether a run of the wizard has given the main-keyboard 4 and 6 a key:
-// their defaults match no key press, so a store that still holds either is a
-// keyboard never configured, whatever else it holds.
-bool ClavierAppris(const Reglages& reglages);
+// Gives each key setting that no key can send (a code above 255, as the 4
+// and the 6 of a store whose wizard was left early) its standard key, unless
+// another action holds that key. Returns whether a setting changed.
+bool CompleterClavier(Reglages& reglages);
 
 // Fills the tables from the key settings, in the order of the actions, and sorts them.
 void CreerTabloTouches(const Reglages& reglages, TablesTouches& tables);

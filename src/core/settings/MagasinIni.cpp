@@ -2,93 +2,24 @@
 #include "settings/MagasinIni.h"
 
 #include "disk/FichierSur.h"
+#include "settings/FormatIni.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <system_error>
 #include <utility>
 
 namespace quadrillo {
 namespace {
 
-// Names are compared as the registry compares them, without regard to case;
-// ASCII only, whatever the locale, as the stored names are.
-std::string Replier(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
-
 std::string CleChangement(const std::string& cle, const std::string& nom) {
   return Replier(cle) + '\n' + Replier(nom);
 }
 
-std::string Echapper(const std::string& s) {
-  std::string r = "\"";
-  for (char c : s) {
-    switch (c) {
-      case '\\': r += "\\\\"; break;
-      case '"': r += "\\\""; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      default: r += c;
-    }
-  }
-  return r + "\"";
-}
-
-// Reads a quoted string; false when it is not one.
-bool Desechapper(std::string_view s, std::string& out) {
-  if (s.size() < 2 || s.front() != '"' || s.back() != '"') return false;
-  out.clear();
-  for (size_t i = 1; i + 1 < s.size(); ++i) {
-    char c = s[i];
-    if (c == '\\') {
-      if (i + 2 >= s.size()) return false;
-      char n = s[++i];
-      if (n == 'n') out += '\n';
-      else if (n == 'r') out += '\r';
-      else if (n == '\\' || n == '"') out += n;
-      else return false;
-    } else if (c == '"') {
-      return false;
-    } else {
-      out += c;
-    }
-  }
-  return true;
-}
-
-std::string_view Rogner(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-
-// The value as the file holds it: dword:0000002a or a quoted string.
-std::string Format(const std::variant<std::uint32_t, std::string>& v) {
-  if (const auto* n = std::get_if<std::uint32_t>(&v)) {
-    char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(*n));
-    return std::string("dword:") + hex;
-  }
-  return Echapper(std::get<std::string>(v));
-}
-
-std::optional<std::variant<std::uint32_t, std::string>> LireValeur(std::string_view brut) {
-  if (brut.substr(0, 6) == "dword:") {
-    auto hex = brut.substr(6);
-    std::uint32_t n = 0;
-    auto [fin, err] = std::from_chars(hex.data(), hex.data() + hex.size(), n, 16);
-    if (err != std::errc() || fin != hex.data() + hex.size() || hex.empty() || hex.size() > 8) return std::nullopt;
-    return n;
-  }
-  std::string s;
-  if (!Desechapper(brut, s)) return std::nullopt;
-  return s;
+// The end of a line as the file has it: CR LF, LF, CR or none (the last).
+std::string_view FinDe(std::string_view ligne) {
+  if (ligne.size() >= 2 && ligne.substr(ligne.size() - 2) == "\r\n") return ligne.substr(ligne.size() - 2);
+  if (!ligne.empty() && (ligne.back() == '\n' || ligne.back() == '\r')) return ligne.substr(ligne.size() - 1);
+  return {};
 }
 
 constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
@@ -127,15 +58,19 @@ void MagasinIni::Relire() {
 
 void MagasinIni::LireTexte(const std::string& texte) {
   lignes_.clear();
+  // CR LF, LF or CR alone end a line alike: the file may come from any
+  // editor, and our own values never hold a bare CR or LF. Each line keeps
+  // its own end, so that a line not written stays byte for byte.
   size_t debut = 0;
   while (debut < texte.size()) {
-    const size_t fin = texte.find('\n', debut);
+    size_t fin = texte.find_first_of("\r\n", debut);
     if (fin == std::string::npos) {
       lignes_.push_back(texte.substr(debut));
       break;
     }
+    fin += texte.compare(fin, 2, "\r\n") == 0 ? 2 : 1;
     lignes_.push_back(texte.substr(debut, fin - debut));
-    debut = fin + 1;
+    debut = fin;
   }
   Indexer();
 }
@@ -200,7 +135,8 @@ bool MagasinIni::Fusionner() {
       ajouts[is->second].push_back(ligne);
       change = true;
     } else if (ie->second.valeur != c.valeur) {
-      lignes_[ie->second.ligne] = ligne;
+      std::string& l = lignes_[ie->second.ligne];
+      l = ligne + std::string(FinDe(l));
       change = true;
     }
   }
@@ -233,7 +169,7 @@ std::string MagasinIni::Texte() const {
   t.reserve(taille);
   for (const auto& l : lignes_) {
     t += l;
-    t += '\n';
+    if (FinDe(l).empty()) t += '\n';  // a new line, or the last one
   }
   return t;
 }
@@ -285,7 +221,10 @@ bool MagasinIni::CleExiste(const std::string& cle) {
 
 bool MagasinIni::CreerCle(const std::string& cle) {
   Charger();
-  if (illisible_) return false;
+  if (illisible_) {
+    refus_ = true;
+    return false;
+  }
   if (!SectionConnue(cle)) Noter({cle, {}, std::uint32_t{0}});
   return true;
 }
@@ -315,6 +254,7 @@ std::optional<std::string> MagasinIni::LireChaine(const std::string& cle, const 
 
 bool MagasinIni::Poser(const std::string& cle, const std::string& nom, Valeur v) {
   Charger();
+  refus_ = refus_ || illisible_;
   if (illisible_ || !SectionConnue(cle)) return false;
   Noter({cle, nom, std::move(v)});
   return true;
@@ -352,6 +292,15 @@ bool MagasinIni::Debuter() {
 }
 
 bool MagasinIni::Valider() {
+  // A write refused by a store that cannot be read never reached the disk,
+  // though nothing is left to put there.
+  const bool refuse = std::exchange(refus_, false);
+  if (refuse) {
+    sansVerrou_ = false;
+    Abandonner();
+    verrou_.Rendre();
+    return false;
+  }
   if (sansVerrou_) {
     sansVerrou_ = false;
     const bool rien = changements_.empty();

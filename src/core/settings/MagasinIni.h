@@ -90,6 +90,7 @@ class MagasinIni : public MagasinReglages {
   bool present_ = false;
   bool illisible_ = false;
   bool sansVerrou_ = false;  // the operation began without the lock
+  bool refus_ = false;       // a write was refused since the last Valider
 };
 
 }  // namespace quadrillo

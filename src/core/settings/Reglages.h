@@ -73,7 +73,9 @@ inline constexpr int DftPrtFont_Taille_Grand = 36;
 inline constexpr int DftPrtMargeHaute = 2070;
 inline constexpr int DftPrtTop_Nom_Pb = 1610;
 
-// Key codes (Windows virtual-key codes). 308 and 310 match no key press.
+// Key codes (Windows virtual-key codes): the keys of a standard keyboard, so
+// that the grid plays before the wizard has run. The digit row is coded by
+// physical key, so AZERTY and QWERTY alike.
 inline constexpr std::uint16_t dfttouchebksp = 8;
 inline constexpr std::uint16_t dfttouchetab = 9;
 inline constexpr std::uint16_t dfttoucheflgch = 37;
@@ -85,9 +87,9 @@ inline constexpr std::uint16_t dfttouche0 = 48;
 inline constexpr std::uint16_t dfttouche1 = 49;
 inline constexpr std::uint16_t dfttouche2 = 50;
 inline constexpr std::uint16_t dfttouche3 = 51;
-inline constexpr std::uint16_t dfttouche4 = 308;
+inline constexpr std::uint16_t dfttouche4 = 52;
 inline constexpr std::uint16_t dfttouche5 = 53;
-inline constexpr std::uint16_t dfttouche6 = 310;
+inline constexpr std::uint16_t dfttouche6 = 54;
 inline constexpr std::uint16_t dfttouche7 = 55;
 inline constexpr std::uint16_t dfttouche8 = 56;
 inline constexpr std::uint16_t dfttouche9 = 57;

@@ -33,7 +33,7 @@ constexpr int IndiceDeLUnite(int u) { return u % 9; }
 constexpr MasqueChiffres BitDe(int chiffre) { return static_cast<MasqueChiffres>(1u << (chiffre - 1)); }
 
 struct GrilleMasques {
-  ValeursGrille valeurs{};                  // 0 for an empty cell
+  ValeursGrille valeurs{};                   // 0 for an empty cell
   std::array<MasqueChiffres, 81> masques{};  // possible digits; 0 for a filled cell
 
   bool Possible(int n, int chiffre) const { return (masques[n] & BitDe(chiffre)) != 0; }

@@ -10,12 +10,12 @@
 
 namespace quadrillo {
 
-std::string NomDeCase(int n);                // "L2C5"
-std::string NomDUnite(int u);                // "la ligne 2", "la colonne 5", "le secteur 3"
+std::string NomDeCase(int n);  // "L2C5"
+std::string NomDUnite(int u);  // "la ligne 2", "la colonne 5", "le secteur 3"
 // "les lignes 2 et 8" for units of one kind, else each named: "la ligne 2 et le secteur 1".
 std::string NomDesUnites(const std::vector<int>& unites);
 std::string NomDesCases(const std::vector<int>& cases);  // "L1C1, L1C5 et L4C5"
-std::string EnumererChiffres(MasqueChiffres m);         // "1, 4 et 7"
+std::string EnumererChiffres(MasqueChiffres m);          // "1, 4 et 7"
 // "a, b et c"; "a" alone; empty for none.
 std::string Enumerer(const std::vector<std::string>& morceaux);
 

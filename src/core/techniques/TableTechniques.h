@@ -14,11 +14,14 @@ namespace quadrillo {
 using RechercheTechnique = std::optional<Trouvaille> (*)(const GrilleMasques& grille, const OptionsTechniques& options);
 
 struct RangTechnique {
-  const char* nom;         // "X-Wing"
+  const char* nom;  // "X-Wing"
   NiveauTechnique niveau;
   RechercheTechnique chercher;
-  const char* aucun;       // "Aucun X-Wing sur la grille."
+  const char* aucun;  // "Aucun X-Wing sur la grille."
 };
+
+// The row's search, the finding named after the row.
+std::optional<Trouvaille> Lancer(const RangTechnique& r, const GrilleMasques& grille, const OptionsTechniques& options);
 
 // Every row, in the order of the ladder.
 std::span<const RangTechnique> TableDesTechniques();
@@ -32,8 +35,8 @@ std::optional<Trouvaille> PremiereTrouvaille(const GrilleMasques& grille, const 
 // For rating only: applies the ladder again and again on a copy of the grid,
 // simplest progress first, with the techniques up to plafond.
 struct ResultatEchelle {
-  bool finie = false;            // every cell filled
-  int plusDur = -1;              // index in TableDesTechniques of the hardest technique used, -1 for none
+  bool finie = false;  // every cell filled
+  int plusDur = -1;    // index in TableDesTechniques of the hardest technique used, -1 for none
   NiveauTechnique niveau = NiveauTechnique::Facile;  // its level (Facile when none was needed)
 };
 ResultatEchelle AppliquerLEchelle(GrilleMasques grille, const OptionsTechniques& options,

@@ -27,13 +27,13 @@ struct CandidatVise {
 struct Trouvaille {
   const char* nom = "";  // the technique's name, as in its table row
   NiveauTechnique niveau = NiveauTechnique::Facile;
-  std::vector<int> cases;    // the pattern's cells, ascending
-  std::vector<int> unites;   // the units it lies in (0..26, see CasesDesUnites)
+  std::vector<int> cases;                  // the pattern's cells, ascending
+  std::vector<int> unites;                 // the units it lies in (0..26, see CasesDesUnites)
   std::vector<CandidatVise> candidats;     // the pattern's candidates
   std::vector<CandidatVise> eliminations;  // the candidates it strikes out
-  int casePlacee = -1;       // the cell a single fills, or -1
-  int valeurPlacee = 0;      // its value, or 0
-  std::string phrase;        // "Il y a un X-Wing sur le 7, dans les lignes 2 et 8."
+  int casePlacee = -1;                     // the cell a single fills, or -1
+  int valeurPlacee = 0;                    // its value, or 0
+  std::string phrase;                      // "Il y a un X-Wing sur le 7, dans les lignes 2 et 8."
 
   bool Progresse() const { return casePlacee >= 0 || !eliminations.empty(); }
 };

@@ -8,17 +8,19 @@ namespace quadrillo {
 
 namespace {
 
-bool EstEditionDeCase(std::uint8_t Typ) { return Typ >= DfrAddChar && Typ <= DfrRevalideChar; }
-
 // The edit that takes a single-cell edit back.
-std::uint8_t Inverse(std::uint8_t Typ) {
+TypeDefaire Inverse(TypeDefaire Typ) {
   switch (Typ) {
     case DfrAddChar: return DfrDelChar;
     case DfrDelChar: return DfrAddChar;
     case DfrInvalidChar: return DfrRevalideChar;
     case DfrRevalideChar: return DfrInvalidChar;
-    default: return DfrRien;
+    case DfrRien:
+    case DfrEvident:
+    case DfrTVP:
+    case DfrNtuples: return DfrRien;
   }
+  return DfrRien;
 }
 
 void Ajouter(std::vector<int>& cases, int n) {
@@ -36,7 +38,7 @@ std::string Libelle(const TDefaire& d) {
     case DfrEvident: return messAnnulEvidt;
     case DfrTVP: return messAnnulAffTVP;
     case DfrNtuples: return messAnnulNtuples;
-    default: return {};
+    case DfrRien: return {};
   }
   return std::string(debut) + static_cast<char>(d.ChiffreDefaire) + messALig + std::to_string(d.CaseDefaire / 9 + 1) +
          messACol + std::to_string(d.CaseDefaire % 9 + 1);
@@ -49,13 +51,13 @@ void JournalDefaire::Inscrire(const TDefaire& entree) {
   nbADefaire_ = (nbADefaire_ + 1) % MaxDefaire;
 }
 
-void JournalDefaire::FillDefaire(std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase,
-                                 const std::vector<std::uint8_t>& ListeCases) {
+void JournalDefaire::FillDefaire(TypeDefaire Typ, std::uint8_t Chif, std::uint8_t LaCase,
+                                 const std::vector<CaseGardee>& ListeCases) {
   TDefaire d;
   d.TypDefaire = Typ;
   d.ChiffreDefaire = Chif;
   d.CaseDefaire = LaCase;
-  if (Typ >= DfrEvident) {
+  if (EstGroupe(Typ)) {
     d.CasesADefaire = ListeCases;
     d.nbCasesADefaire = static_cast<std::uint8_t>(ListeCases.size());
   }
@@ -72,7 +74,7 @@ void JournalDefaire::Vider() {
   ARetablir_.clear();
 }
 
-std::vector<int> JournalDefaire::Rejouer(Partie& partie, std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase) {
+std::vector<int> JournalDefaire::Rejouer(Partie& partie, TypeDefaire Typ, std::uint8_t Chif, std::uint8_t LaCase) {
   std::vector<int> touchees{partie.etat.CaseActive};
   partie.CaseActive().Set_Cursor(false);
   partie.etat.CaseActive = LaCase;
@@ -84,7 +86,10 @@ std::vector<int> JournalDefaire::Rejouer(Partie& partie, std::uint8_t Typ, std::
     case DfrDelChar: c.DelChar(static_cast<char>(Chif)); break;
     case DfrInvalidChar: c.InvaliderChiffre(Chif); break;
     case DfrRevalideChar: c.RevaliderChiffre(Chif, "123456789"); break;
-    default: break;
+    case DfrRien:
+    case DfrEvident:
+    case DfrTVP:
+    case DfrNtuples: break;
   }
   // An edit that changed nothing leaves the flag set.
   EnTrainDeDefaire_ = false;
@@ -92,7 +97,7 @@ std::vector<int> JournalDefaire::Rejouer(Partie& partie, std::uint8_t Typ, std::
   return touchees;
 }
 
-std::vector<int> JournalDefaire::DefaireChiffre(Partie& partie, std::uint8_t Typ, std::uint8_t Chif,
+std::vector<int> JournalDefaire::DefaireChiffre(Partie& partie, TypeDefaire Typ, std::uint8_t Chif,
                                                 std::uint8_t LaCase) {
   // Like the keys, undo never edits a given: an entry made before the cell
   // became one (while the problem was typed, or in another problem) is spent.
@@ -100,18 +105,13 @@ std::vector<int> JournalDefaire::DefaireChiffre(Partie& partie, std::uint8_t Typ
 }
 
 void JournalDefaire::RestaurerInstantane(Partie& partie, const TDefaire& entree) {
-  const std::vector<std::uint8_t>& liste = entree.CasesADefaire;
-  size_t lu = 0;
-  for (int n = 0; n < 81; ++n) {
-    TCase& c = partie.Case(n);
+  // Each kept cell gets back exactly what it held; a cell that has become a
+  // given since (an entry older than the first save) stays as it is.
+  for (const CaseGardee& d : entree.CasesADefaire) {
+    TCase& c = partie.Case(d.Numero);
     if (c.GetFixe()) continue;
-    if (lu + 1 < liste.size() && liste[lu] == n) {
-      c.SetAfficher(std::string(1, static_cast<char>(liste[lu + 1])));
-      lu += 2;
-    } else {
-      c.SetAfficher("");
-    }
-    c.SetIgnorer("");
+    c.ModifAfficheEtCouleur(d.Afficher, d.Couleur);
+    c.SetIgnorer(d.Ignorer);
     c.fonctionAfficher();
   }
 }
@@ -143,7 +143,7 @@ std::vector<int> JournalDefaire::MenuDernModifClick(Partie& partie) {
   nbADefaire_ = slot;
   const TDefaire& entree = gardee.entree;
   std::vector<int> touchees;
-  if (entree.TypDefaire < DfrEvident) {
+  if (EstEditionDeCase(entree.TypDefaire)) {
     touchees = DefaireChiffre(partie, entree.TypDefaire, entree.ChiffreDefaire, entree.CaseDefaire);
   } else {
     gardee.apres = std::make_unique<ReleveGrille>();
@@ -177,7 +177,9 @@ std::vector<int> JournalDefaire::MenuAnnulToutCaseClick(Partie& partie) {
     slot = Precedent(slot);
   }
   nbADefaire_ = (slot + 1) % MaxDefaire;
-  NoterGrille(partie);
+  // Nothing undone: the grid moved on by other means since the last undo,
+  // and what "Rétablir" held stays out of date.
+  if (!premiere) NoterGrille(partie);
   return touchees;
 }
 
@@ -190,7 +192,7 @@ std::vector<int> JournalDefaire::MenuRetablirClick(Partie& partie) {
   ARetablir_.pop_back();
   const TDefaire& entree = gardee.entree;
   std::vector<int> touchees;
-  if (entree.TypDefaire < DfrEvident) {
+  if (EstEditionDeCase(entree.TypDefaire)) {
     touchees = Rejouer(partie, entree.TypDefaire, entree.ChiffreDefaire, entree.CaseDefaire);
   } else {
     partie.CaseActive().Set_Cursor(false);

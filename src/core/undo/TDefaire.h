@@ -35,11 +35,11 @@ inline constexpr const char* messAnnulNtuples = "Annuler Rech des n-tuples";
 inline constexpr const char* messRetablir = "Rétablir ";
 
 struct TDefaire {
-  std::uint8_t TypDefaire = DfrRien;  // DfrRien: an empty slot
-  std::uint8_t CaseDefaire = 0;       // single-cell edit: the cell
-  std::uint8_t ChiffreDefaire = 0;    // single-cell edit: the digit's character code
-  std::uint8_t nbCasesADefaire = 0;   // group entry: bytes in CasesADefaire
-  std::vector<std::uint8_t> CasesADefaire;  // group entry: the values before the run
+  TypeDefaire TypDefaire = DfrRien;  // DfrRien: an empty slot
+  std::uint8_t CaseDefaire = 0;      // single-cell edit: the cell
+  std::uint8_t ChiffreDefaire = 0;   // single-cell edit: the digit's character code
+  std::uint8_t nbCasesADefaire = 0;  // group entry: cells in CasesADefaire
+  std::vector<CaseGardee> CasesADefaire;  // group entry: the non-given cells before the run, whole
 };
 
 // One item of the "Edition" menu as it must show; Caption is empty when hidden.
@@ -62,8 +62,8 @@ class JournalDefaire : public JournalModifs {
   JournalDefaire() = default;
 
   // A new edit: records it and drops whatever "Rétablir" could still give back.
-  void FillDefaire(std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase,
-                   const std::vector<std::uint8_t>& ListeCases) override;
+  void FillDefaire(TypeDefaire Typ, std::uint8_t Chif, std::uint8_t LaCase,
+                   const std::vector<CaseGardee>& ListeCases) override;
   bool EnTrainDeDefaire() const override { return EnTrainDeDefaire_; }
   void SetEnTrainDeDefaire(bool valeur) override { EnTrainDeDefaire_ = valeur; }
 
@@ -74,7 +74,7 @@ class JournalDefaire : public JournalModifs {
   // Replays the inverse of one single-cell edit on cell LaCase, which becomes
   // the active cell; records nothing and leaves a given as it is. Returns the
   // cells drawn on (the former active cell and LaCase).
-  std::vector<int> DefaireChiffre(Partie& partie, std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase);
+  std::vector<int> DefaireChiffre(Partie& partie, TypeDefaire Typ, std::uint8_t Chif, std::uint8_t LaCase);
 
   // "Annuler dernière modification": undoes the newest entry and empties its
   // slot, keeping the entry for "Rétablir"; nothing when the newest slot is
@@ -116,7 +116,7 @@ class JournalDefaire : public JournalModifs {
   void ViderSlot(int slot);
   void RestaurerInstantane(Partie& partie, const TDefaire& entree);
   // Makes the single-cell edit of kind Typ on LaCase, without journalling it.
-  std::vector<int> Rejouer(Partie& partie, std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase);
+  std::vector<int> Rejouer(Partie& partie, TypeDefaire Typ, std::uint8_t Chif, std::uint8_t LaCase);
   bool PeutRetablir(const Partie& partie) const;
   // Before an undo: entries the grid has moved away from are dropped.
   void OublierRetablirPerime(const Partie& partie);

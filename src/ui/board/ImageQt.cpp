@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 #include <deque>
+#include <optional>
 
 namespace quadrillo {
 
@@ -22,6 +23,9 @@ void ImageQt::Dimensionner(int cote) {
   cote_ = cote;
   image_ = QImage();
   fond_ = Qt::white;
+  traits_.assign(1, Trait{Trait::Genre::Fond, CouleurBlanc, 0, 0, 0, 0, 0, {}});
+  ecran_ = traits_;
+  aRendre_ = tropLong_ = false;
 }
 
 QImage& ImageQt::Dessin() const {
@@ -34,7 +38,10 @@ QImage& ImageQt::Dessin() const {
   return image_;
 }
 
-const QImage& ImageQt::Image() const { return Dessin(); }
+const QImage& ImageQt::Image() const {
+  Rendre();
+  return Dessin();
+}
 
 void ImageQt::Placer(int x, int y, int cote) {
   const bool nouveauCote = cote != width() || cote != height();
@@ -46,11 +53,7 @@ QColor ImageQt::VersQColor(TCouleur c) { return QColor(c & 0xFF, (c >> 8) & 0xFF
 
 int ImageQt::PixelsDePoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-void ImageQt::Remplir(TCouleur couleur) {
-  fond_ = VersQColor(couleur);
-  if (!image_.isNull()) image_.fill(fond_);
-  update();
-}
+void ImageQt::Remplir(TCouleur couleur) { Ajouter(Trait{Trait::Genre::Fond, couleur, 0, 0, 0, 0, 0, {}}); }
 
 const ImageQt::PoliceQt& ImageQt::PoliceDe(const Police& police) {
   // Widgets live on the interface thread only. Never destroyed: fonts must
@@ -82,35 +85,112 @@ void ImageQt::Texte(int x, int y, char caractere, const Police& police, TCouleur
 }
 
 void ImageQt::Textes(std::span<const Glyphe> glyphes, const Police& police) {
-  if (glyphes.empty()) return;
-  const PoliceQt& f = PoliceDe(police);
-  QPainter p(&Dessin());
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.setFont(f.font);
-  for (const Glyphe& g : glyphes) {
-    p.setPen(VersQColor(g.couleur));
-    // Text is placed by the top-left corner of its box: a static text is
-    // drawn so, a plain one by its baseline.
-    if (g.caractere >= '1' && g.caractere <= '9')
-      p.drawStaticText(QPointF(g.x, g.y), f.chiffres[g.caractere - '1']);
-    else
-      p.drawText(QPointF(g.x, g.y + f.ascent), QString(QChar::fromLatin1(g.caractere)));
-  }
-  update();
+  for (const Glyphe& g : glyphes) Ajouter(Trait{Trait::Genre::Glyphe, g.couleur, g.x, g.y, 0, 0, g.caractere, police});
 }
 
 void ImageQt::Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) {
-  // Leave the end point out: step back one pixel along each moving axis.
-  const int dx = (x1 > x0) - (x1 < x0);
-  const int dy = (y1 > y0) - (y1 < y0);
-  if (dx == 0 && dy == 0) return;
-  QPainter p(&Dessin());
-  p.setPen(QPen(VersQColor(couleur), 1));
-  p.drawLine(x0, y0, x1 - dx, y1 - dy);
+  if (x0 == x1 && y0 == y1) return;
+  Ajouter(Trait{Trait::Genre::Ligne, couleur, x0, y0, x1, y1, 0, {}});
+}
+
+void ImageQt::Debut() {
+  enCours_ = true;
+  prochain_.clear();
+}
+
+void ImageQt::Fin() {
+  enCours_ = false;
+  if (!tropLong_ && prochain_ == traits_) return;
+  traits_.swap(prochain_);
+  tropLong_ = false;
+  aRendre_ = true;
+  // An aid redraws a cell more than once (a highlight clears, then marks):
+  // only the picture it ends with counts, once the handler has returned.
+  if (!aVerifier_) {
+    aVerifier_ = true;
+    QMetaObject::invokeMethod(this, &ImageQt::Verifier, Qt::QueuedConnection);
+  }
+}
+
+void ImageQt::Verifier() {
+  aVerifier_ = false;
+  if (!tropLong_ && traits_ == ecran_) return;
+  Rendre();
+  ecran_ = traits_;
   update();
 }
 
+void ImageQt::Ajouter(Trait trait) {
+  if (enCours_) {
+    prochain_.push_back(std::move(trait));
+    return;
+  }
+  // A stroke outside a redraw (the cursor bar, the slash) shows at once, over
+  // the picture as it stands.
+  Rendre();
+  if (trait.genre == Trait::Genre::Fond) {
+    traits_.clear();
+    tropLong_ = false;
+  }
+  // A cursor moved to and fro in one cell would make the list grow without
+  // end: past a few dozen strokes the picture counts as unknown.
+  if (traits_.size() < 64) traits_.push_back(trait);
+  else tropLong_ = true;
+  Peindre(std::span<const Trait>(&trait, 1));
+  if (!aVerifier_) ecran_ = traits_;
+  if (trait.genre == Trait::Genre::Ligne)
+    update(QRect(QPoint(std::min(trait.x0, trait.x1), std::min(trait.y0, trait.y1)),
+                 QPoint(std::max(trait.x0, trait.x1), std::max(trait.y0, trait.y1))));
+  else
+    update();
+}
+
+void ImageQt::Rendre() const {
+  if (!aRendre_) return;
+  aRendre_ = false;
+  Peindre(traits_);
+}
+
+void ImageQt::Peindre(std::span<const Trait> traits) const {
+  // The painter opens at the first stroke that needs the picture: a plain
+  // fill keeps a cell without one.
+  std::optional<QPainter> p;
+  const PoliceQt* police = nullptr;
+  for (const Trait& t : traits) {
+    if (t.genre == Trait::Genre::Fond) {
+      fond_ = VersQColor(t.couleur);
+      if (p) p->fillRect(QRectF(0, 0, cote_, cote_), fond_);
+      else if (!image_.isNull()) image_.fill(fond_);
+      continue;
+    }
+    if (!p) {
+      p.emplace(&Dessin());
+      p->setRenderHint(QPainter::TextAntialiasing);
+    }
+    if (t.genre == Trait::Genre::Ligne) {
+      // Leave the end point out: step back one pixel along each moving axis.
+      const int dx = (t.x1 > t.x0) - (t.x1 < t.x0);
+      const int dy = (t.y1 > t.y0) - (t.y1 < t.y0);
+      p->setPen(QPen(VersQColor(t.couleur), 1));
+      p->drawLine(t.x0, t.y0, t.x1 - dx, t.y1 - dy);
+      continue;
+    }
+    if (!police || !(police->police == t.police)) {
+      police = &PoliceDe(t.police);
+      p->setFont(police->font);
+    }
+    p->setPen(VersQColor(t.couleur));
+    // Text is placed by the top-left corner of its box: a static text is
+    // drawn so, a plain one by its baseline.
+    if (t.caractere >= '1' && t.caractere <= '9')
+      p->drawStaticText(QPointF(t.x0, t.y0), police->chiffres[t.caractere - '1']);
+    else
+      p->drawText(QPointF(t.x0, t.y0 + police->ascent), QString(QChar::fromLatin1(t.caractere)));
+  }
+}
+
 void ImageQt::paintEvent(QPaintEvent*) {
+  Rendre();
   QPainter p(this);
   if (image_.isNull())
     p.fillRect(rect(), fond_);

@@ -9,6 +9,7 @@
 #include <QStaticText>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,11 @@ class ImageQt : public QWidget, public ImageCase {
   void Texte(int x, int y, char caractere, const Police& police, TCouleur couleur) override;
   void Textes(std::span<const Glyphe> glyphes, const Police& police) override;
   void Ligne(int x0, int y0, int x1, int y1, TCouleur couleur) override;
+  // A redraw between these is kept back, and repainted only when its picture
+  // differs from the one on screen once the handler has run: an aid that
+  // leaves a cell as it was costs that cell no repaint.
+  void Debut() override;
+  void Fin() override;
   // Screen reader (ImageQtAccessible.cpp).
   void Decrire(const std::string& contenu) override;
   void Activer() override;
@@ -49,6 +55,23 @@ class ImageQt : public QWidget, public ImageCase {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // One stroke as the picture keeps it, to tell two pictures apart.
+  struct Trait {
+    enum class Genre : std::uint8_t { Fond, Glyphe, Ligne } genre = Genre::Fond;
+    TCouleur couleur = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // a glyph's top-left corner in x0, y0
+    char caractere = 0;
+    Police police;  // of a glyph
+    bool operator==(const Trait&) const = default;
+  };
+  void Ajouter(Trait trait);
+  // Draws the strokes on the picture, in order.
+  void Peindre(std::span<const Trait> traits) const;
+  // Brings the picture up to the strokes kept back.
+  void Rendre() const;
+  // After the handler: repaints if the picture differs from the screen's.
+  void Verifier();
+
   void Dimensionner(int cote);
   // The picture to draw on, made at the first drawing: until then the image
   // is one colour and costs no memory (most cells of a new grid).
@@ -66,8 +89,18 @@ class ImageQt : public QWidget, public ImageCase {
   };
   static const PoliceQt& PoliceDe(const Police& police);
 
+  // What the picture holds since its last fill (its strokes), what the
+  // screen was last asked to show, and the redraw under way.
+  std::vector<Trait> traits_;
+  std::vector<Trait> ecran_;
+  std::vector<Trait> prochain_;
+  bool enCours_ = false;
+  mutable bool aRendre_ = false;  // traits_ not yet drawn on the picture
+  bool tropLong_ = false;   // traits_ stopped short: the picture is unknown
+  bool aVerifier_ = false;  // a check is posted
+
   mutable QImage image_;
-  QColor fond_ = Qt::white;
+  mutable QColor fond_ = Qt::white;
   int cote_ = 0;
   GestionClic clic_;
 };

@@ -53,9 +53,9 @@ QString LignePlateforme() { return LignePlateforme(QSysInfo::kernelType(), QSysI
 
 QString LignePlateforme(const QString& noyau, const QString& architecture) {
   if (noyau == QLatin1String("winnt")) {
-    if (architecture == QLatin1String("x86_64")) return QStringLiteral("For Win64");
-    if (architecture == QLatin1String("i386")) return QStringLiteral("For Win32");
-    return QStringLiteral("For Windows ") + architecture.toUpper();
+    if (architecture == QLatin1String("x86_64")) return QStringLiteral("Pour Windows 64 bits");
+    if (architecture == QLatin1String("i386")) return QStringLiteral("Pour Windows 32 bits");
+    return QStringLiteral("Pour Windows ") + architecture.toUpper();
   }
   QString systeme;
   if (noyau == QLatin1String("linux"))
@@ -73,7 +73,7 @@ QString LignePlateforme(const QString& noyau, const QString& architecture) {
     processeur = QStringLiteral("x86-64");
   else if (architecture == QLatin1String("i386"))
     processeur = QStringLiteral("x86");
-  return processeur.isEmpty() ? QStringLiteral("For ") + systeme : QStringLiteral("For %1 %2").arg(systeme, processeur);
+  return processeur.isEmpty() ? QStringLiteral("Pour ") + systeme : QStringLiteral("Pour %1 %2").arg(systeme, processeur);
 }
 
 namespace {
@@ -94,6 +94,6 @@ QString Compilateur() {
 
 }  // namespace
 
-QString LigneOutils() { return QStringLiteral("with : %1, Qt %2").arg(Compilateur(), QStringLiteral(QT_VERSION_STR)); }
+QString LigneOutils() { return QStringLiteral("avec : %1, Qt %2").arg(Compilateur(), QStringLiteral(QT_VERSION_STR)); }
 
 }  // namespace quadrillo

@@ -12,13 +12,13 @@ namespace quadrillo {
 // Empty when the program carries none.
 QString GetInfoVersion();
 
-// "For Win64", "For Linux x86-64"...: the system and the program's processor.
+// "Pour Windows 64 bits", "Pour Linux x86-64"...: the system and the program's processor.
 QString LignePlateforme();
 // The same from a kernel type and a processor architecture as QSysInfo names
 // them ("winnt", "linux", "darwin"...; "x86_64", "i386", "arm64"...).
 QString LignePlateforme(const QString& noyau, const QString& architecture);
 
-// "with : " and the compiler and Qt version the program was built with.
+// "avec : " and the compiler and Qt version the program was built with.
 QString LigneOutils();
 
 }  // namespace quadrillo

@@ -29,12 +29,10 @@ namespace quadrillo {
 namespace {
 
 const QString messPremierUsage = QStringLiteral(
-    "C'est la première fois que vous utilisez ce programme : \nla Configuration du clavier va s'ouvrir (vous la "
-    "retrouverez dans le menu Aide > Configurer Clavier)");
-// A later start whose wizard was left before its keys were learnt.
-const QString messClavierAApprendre = QStringLiteral(
-    "Le clavier n'est pas encore configuré : \nla Configuration du clavier va s'ouvrir (vous la retrouverez dans le "
-    "menu Aide > Configurer Clavier)");
+    "C'est la première fois que vous utilisez ce programme : les touches d'un clavier courant marchent déjà "
+    "(chiffres, pavé numérique, flèches, Tab, Retour arrière, Suppr).\nLa Configuration du clavier va s'ouvrir pour "
+    "apprendre celles du vôtre ; Échap la referme sans rien changer (vous la retrouverez dans le menu Aide > "
+    "Configurer Clavier)");
 
 // The window's client area: it paints the column letters and row digits
 // around the grid panel.
@@ -91,6 +89,8 @@ TForm1::TForm1(Services services, QWidget* parent)
   LblSdqi->setObjectName(QStringLiteral("LblSdqi"));
   CptSdqi = new QLabel(QStringLiteral("0"), centralWidget());
   CptSdqi->setObjectName(QStringLiteral("CptSdqi"));
+  LblStatut = new QLabel(centralWidget());
+  LblStatut->setObjectName(QStringLiteral("LblStatut"));
   CreerMenus();
   FormCreate();
   FormActivate();
@@ -142,17 +142,12 @@ void TForm1::FormCreate() {
   AjusterALEcran();
   AfficherMRU();
 
-  // A store whose wizard was left before the 4 and the 6 counts as a first
-  // use too: its default keys leave those digits dead.
-  if (premierUsage || !ClavierAppris(partie_.reglages)) {
-    // Until the keyboard is configured the tables hold no key: none reaches
-    // the grid. The message, then the wizard, come once the window is up.
-    messageAccueil_ = premierUsage ? messPremierUsage : messClavierAApprendre;
-    ouvrirAssistant_ = true;
-  } else {
-    CreerTabloTouches();
-    clavierConfigure_ = true;
-  }
+  // The standard keys play at once, before any wizard; a store whose wizard
+  // was left early gets them back for the keys it left dead.
+  CompleterClavier(partie_.reglages);
+  CreerTabloTouches();
+  // The message, then the wizard, come once the window is up.
+  ouvrirAssistant_ = premierUsage;
 }
 
 void TForm1::CreerTabloTouches() { quadrillo::CreerTabloTouches(partie_.reglages, tables_); }
@@ -202,16 +197,6 @@ bool TForm1::eventFilter(QObject* objet, QEvent* event) {
 }
 
 void TForm1::FormKeyDown(std::uint16_t Key, bool Shift) {
-  if (!clavierConfigure_) {
-    // Shift, Ctrl, Alt or Caps Lock alone is no key the player meant for the grid.
-    const bool modificateur = Key == 0 || Key == 16 || Key == 17 || Key == 18 || Key == 20;
-    if (!modificateur && !clavierAverti_) {
-      clavierAverti_ = true;
-      services_.dialogues->Message(
-          QStringLiteral("Le clavier n'est pas encore configuré : menu Aide > Configurer Clavier"));
-    }
-    return;
-  }
   const ResultatClavier r = quadrillo::FormKeyDown(partie_, tables_, *actions_, Key, Shift);
   if (!r.message.empty()) services_.dialogues->Message(QString::fromStdString(r.message));
 }
@@ -347,6 +332,7 @@ void TForm1::AfficherGrille() {
   LblSdqi->move(5, haut);
   CptSdqi->adjustSize();
   CptSdqi->move(LblSdqi->width() + 7, haut);
+  LblStatut->setGeometry(CptSdqi->x() + 40, haut, qMax(0, width() - CptSdqi->x() - 45), LblSdqi->height());
 }
 
 void TForm1::FormPaint(QPainter& p) {
@@ -361,7 +347,7 @@ void TForm1::FormPaint(QPainter& p) {
       EtatProgramme& etat = partie_.etat;
       if (ouvrirAssistant_) {
         ouvrirAssistant_ = false;
-        services_.dialogues->Message(messageAccueil_);
+        services_.dialogues->Message(messPremierUsage);
         MenuConfigClavierClick();
       }
       if (DemarrerSecours()) etat.LigneCommande.clear();

@@ -28,10 +28,18 @@ void TForm1::MenuAproposClick() {
 }
 
 void TForm1::MenuModeEmploiClick() {
-  services_.dialogues->OuvrirAdresse(AdresseModeEmploi(), [this] {
-    services_.dialogues->Message(QStringLiteral("Si défaut d'Internet : Vous pouvez trouver le Mode d'emploi\r\n"
-                                                "dans le répertoire ") +
-                                 QDir::toNativeSeparators(DossierModeEmploi()));
+  const QUrl adresse = AdresseModeEmploi();
+  services_.dialogues->OuvrirAdresse(adresse, [this, adresse] {
+    // The guide ships beside the program: a page no browser could show is
+    // still a file the player can open by hand.
+    const QString dossier = QDir::toNativeSeparators(DossierModeEmploi());
+    const QString cause = adresse.isLocalFile()
+                              ? QStringLiteral("Le Mode d'emploi n'a pas pu s'ouvrir : aucun navigateur n'a répondu.")
+                              : QStringLiteral("Le Mode d'emploi n'a pas pu s'ouvrir à l'adresse %1.")
+                                    .arg(adresse.toString());
+    services_.dialogues->Message(cause + QStringLiteral("\nVous le trouverez dans le dossier %1 : ouvrez-y le fichier "
+                                                        "Mode_d_emploi_sudoku.html avec votre navigateur.")
+                                             .arg(dossier));
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "aids/Candidats.h"
 #include "aids/Couleurs.h"
+#include "aids/MessagesAides.h"
 #include "aids/Verifications.h"
 #include "dialogs/TForm2.h"
 #include "mainwindow/TForm1.h"
@@ -40,6 +41,10 @@ void TForm1::MenuChiffreClick(int chiffre) {
 
 void TForm1::MenuHighlightPlusClick() {
   if (!partie_.CasesCreees()) return;
+  if (AucunCandidat(partie_)) {
+    Annoncer(messSurbrillanceSansCandidats);
+    return;
+  }
   TForm2 d(this);
   d.Tag = HighLightPlusieurs;
   if (services_.dialogues->Executer(d) != QDialog::Accepted) return;

@@ -20,11 +20,13 @@ void TForm1::MenuConfigClavierClick() {
   if (assistant_.RienRecueilli()) return;
   AppliquerCCTouches(assistant_, partie_.reglages);
   CreerTabloTouches();
-  clavierConfigure_ = true;
   // A window fitted to this screen at start keeps the stored width in the store.
   Reglages aEcrire = partie_.reglages;
   if (taillesStockees_) CopierTailles(aEcrire, *taillesStockees_, std::nullopt);
-  MiseAJourRegistre(aEcrire, *services_.magasin);
+  if (!MiseAJourRegistre(aEcrire, *services_.magasin))
+    services_.dialogues->Message(
+        QStringLiteral("Les touches n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du "
+                       "programme."));
 }
 
 }  // namespace quadrillo

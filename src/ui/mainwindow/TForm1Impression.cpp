@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three "Imprimer" commands of the "Fichier" menu.
 
+#include <QDir>
 #include <QPrinter>
 
 #include "mainwindow/TForm1.h"
@@ -26,6 +27,21 @@ GrilleImprimee GrilleDe(Partie& partie) {
   return g;
 }
 
+// NOTE: Qt's own print dialog proposes its PDF file in the current folder
+// (when it lies in the home folder): the problems folder stands as the
+// current one while the dialog is open, so a grid printed to a file lands
+// beside the problems.
+class DossierCourant {
+ public:
+  explicit DossierCourant(const QString& dossier) : avant_(QDir::currentPath()) { QDir::setCurrent(dossier); }
+  ~DossierCourant() { QDir::setCurrent(avant_); }
+  DossierCourant(const DossierCourant&) = delete;
+  DossierCourant& operator=(const DossierCourant&) = delete;
+
+ private:
+  QString avant_;
+};
+
 // One page on the printer the player chooses; the player hears of any
 // failure, and of nothing else.
 void Imprimer(TForm1& form, ModeImpression mode) {
@@ -44,7 +60,12 @@ void Imprimer(TForm1& form, ModeImpression mode) {
     dialogues.Message(*erreur);
     return;
   }
-  if (!dialogues.ChoisirImprimante(imprimante)) return;
+  bool choisie;
+  {
+    const DossierCourant problemes(DeChemin(DossierProblemes(partie.etat.DossierDocuments)));
+    choisie = dialogues.ChoisirImprimante(imprimante);
+  }
+  if (!choisie) return;
   if (const auto erreur = ImprimerPage(imprimante, GrilleDe(partie), partie.reglages, mode))
     dialogues.Message(*erreur);
 }

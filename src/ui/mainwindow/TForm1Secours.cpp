@@ -12,6 +12,8 @@
 #include <QLockFile>
 #include <QTimer>
 
+#include <utility>
+
 #include "disk/FichierSur.h"
 #include "files/FichierProbleme.h"
 #include "files/Secours.h"
@@ -26,6 +28,9 @@ namespace {
 constexpr int PlacesDeSecours = 32;
 constexpr int DelaiSecoursMs = 3000;
 
+const QString messSecoursImpossible =
+    QStringLiteral("La copie de secours de la partie n'a pas pu être écrite (%1) : en cas d'arrêt brutal du "
+                   "programme, les modifications non enregistrées seraient perdues.");
 const QString messReprendre = QStringLiteral("Une partie n'a pas été enregistrée. Voulez-vous la reprendre ?");
 
 fs::path CopieDeLaPlace(const fs::path& dossier, int n) {
@@ -59,7 +64,8 @@ bool TForm1::DemarrerSecours() {
     }
   }
   if (!verrouSecours_) return false;
-  ecrivainSecours_ = std::make_unique<EcrivainSecours>(fichierSecours_);
+  ecrivainSecours_ = std::make_unique<EcrivainSecours>(
+      fichierSecours_, services_.operations ? *services_.operations : OperationsStandard());
 
   auto* minuterie = new QTimer(this);
   minuterie->setInterval(DelaiSecoursMs);
@@ -125,6 +131,10 @@ void TForm1::EntretenirSecours() {
   }
   // Only the text is made here; the disk is the writer's thread's business.
   ecrivainSecours_->Ecrire(TexteDeSecours(partie_, HasardEnTexte()));
+  // A full disk fails at every tick: said once a run.
+  const auto echec = ecrivainSecours_->PrendreEchec();
+  if (!echec || std::exchange(secoursSignale_, true)) return;
+  services_.dialogues->Message(messSecoursImpossible.arg(QString::fromStdString(echec->texte)));
 }
 
 void TForm1::OublierSecours() {

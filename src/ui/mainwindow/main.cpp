@@ -13,6 +13,7 @@
 #endif
 
 #include "dialogs/DialoguesQt.h"
+#include "dialogs/LettresImmediates.h"
 #include "dialogs/TraductionsQt.h"
 #include "mainwindow/IconeProgramme.h"
 #include "mainwindow/MarqueAffichage.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Quadrillo"));
   QApplication::setWindowIcon(quadrillo::IconeProgramme());
   quadrillo::ChargerTraductionsQt(app);
+  quadrillo::RepondreAuxLettresAussitot(app);
 
 #ifdef QUADRILLO_FONTCONFIG
   polices.join();

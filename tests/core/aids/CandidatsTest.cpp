@@ -20,18 +20,6 @@ std::string Grille(std::initializer_list<std::pair<int, char>> cases) {
   return g;
 }
 
-std::vector<std::uint8_t> Instantane(PartieDeTest& p) {
-  std::vector<std::uint8_t> v;
-  for (int n = 0; n < 81; ++n) {
-    const TCase& c = p.partie.Case(n);
-    if (!c.GetFixe() && c.GetAfficher().size() == 1) {
-      v.push_back(static_cast<std::uint8_t>(n));
-      v.push_back(static_cast<std::uint8_t>(c.GetAfficher()[0]));
-    }
-  }
-  return v;
-}
-
 // Cell 40 sees 1, 2, 4 in its row, 6, 7 in its column and 8, 9 in its sector.
 std::string Autour40() { return Grille({{36, '1'}, {37, 'B'}, {44, '4'}, {4, '6'}, {76, '7'}, {30, '8'}, {50, '9'}}); }
 
@@ -100,7 +88,7 @@ TEST(Evidents, PointFixeSurPlusieursPasses) {
   p.partie.Case(1).SetIgnorer("9");  // struck-out digits play no part here
   p.partie.Case(0).SetAfficher("12");
   p.partie.etat.ProblemeModifie = false;
-  const auto avant = Instantane(p);
+  const auto avant = p.NonFixes();
   EXPECT_EQ(CalculerLesEvidents(p.partie), std::nullopt);
   EXPECT_EQ(p.partie.Case(1).GetAfficher(), "9");
   EXPECT_EQ(p.partie.Case(0).GetAfficher(), "8");
@@ -143,7 +131,7 @@ TEST(Evidents, DerniereCaseRemplieEtGagnee) {
   g[40] = '.';
   g[80] = '.';
   p.Charger(g);
-  const auto avant = Instantane(p);
+  const auto avant = p.NonFixes();
   EXPECT_EQ(CalculerLesEvidents(p.partie), std::string(messTermine));
   EXPECT_EQ(p.Afficher()[40], "5");
   EXPECT_EQ(p.Afficher()[80], "9");
@@ -170,10 +158,16 @@ TEST_P(TVPSelonVerif, GrilleVide) {
   PartieDeTest p;
   p.Charger("");
   p.partie.reglages.VerifSequentiels = GetParam();
+  const auto avant = p.NonFixes();
   EXPECT_EQ(CalculerLesTVP(p.partie), std::nullopt);
   EXPECT_EQ(p.Afficher(), std::vector<std::string>(81, "123456789"));
-  EXPECT_TRUE(p.journal.entrees.empty());
+  // Candidates alone replace what the player had: the run can be undone.
+  ASSERT_EQ(p.journal.entrees.size(), 1u);
+  EXPECT_EQ(p.journal.entrees[0], (EntreeEnregistree{DfrTVP, 0, 0, avant}));
   EXPECT_TRUE(p.partie.etat.ProblemeModifie);
+  // A second run finds every cell as it leaves it: nothing more to undo.
+  EXPECT_EQ(CalculerLesTVP(p.partie), std::nullopt);
+  EXPECT_EQ(p.journal.entrees.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, TVPSelonVerif, ::testing::Bool());
@@ -186,7 +180,7 @@ TEST(TVP, RegleSequentielle) {
   p.partie.etat.ProblemeModifie = false;
   const auto images = p.images[41]->remplissages.size();
 
-  EXPECT_EQ(CalculerLesTVP(p.partie), std::string(messSequentiels));
+  EXPECT_EQ(CalculerLesTVP(p.partie), std::string(messSequentielsInterdit));
   EXPECT_EQ(p.partie.Case(40).GetAfficher(), "");
   EXPECT_EQ(p.partie.Case(41).GetAfficher(), "17");
   EXPECT_EQ(p.images[41]->remplissages.size(), images);
@@ -194,7 +188,7 @@ TEST(TVP, RegleSequentielle) {
   EXPECT_TRUE(p.journal.entrees.empty());
 
   p.partie.reglages.VerifSequentiels = false;
-  const auto avant = Instantane(p);
+  const auto avant = p.NonFixes();
   EXPECT_EQ(CalculerLesTVP(p.partie), std::nullopt);
   EXPECT_EQ(p.partie.Case(40).GetAfficher(), "3");
   EXPECT_EQ(p.partie.Case(40).GetIgnorer(), "5");

@@ -59,10 +59,25 @@ TEST(MettreEnEvidence, RegleSequentielleSaufPourEffacer) {
   p.Charger("12345678");
   p.partie.Case(20).ModifAfficheEtCouleur("37", "11");
   p.partie.reglages.VerifSequentiels = true;
-  EXPECT_EQ(MettreUnChiffreEnEvidence(p.partie, '3'), std::string(messSequentiels));
+  EXPECT_EQ(MettreUnChiffreEnEvidence(p.partie, '3'), std::string(messSequentielsInterdit));
   EXPECT_EQ(p.partie.Case(20).GetCouleurs(), "11");
   EXPECT_EQ(MettreUnChiffreEnEvidence(p.partie, '0'), std::nullopt);
   EXPECT_EQ(p.partie.Case(20).GetCouleurs(), "00");
+}
+
+// Values alone on the grid: a highlight could colour nothing, and says so.
+TEST(MettreEnEvidence, SansCandidatsLeDit) {
+  PartieDeTest p;
+  p.Charger("5.3");
+  p.partie.reglages.VerifSequentiels = false;
+  EXPECT_TRUE(AucunCandidat(p.partie));
+  const auto images = p.images[0]->remplissages.size();
+  EXPECT_EQ(MettreUnChiffreEnEvidence(p.partie, '5'), std::string(messSurbrillanceSansCandidats));
+  EXPECT_EQ(p.images[0]->remplissages.size(), images);  // nothing redrawn
+  EXPECT_EQ(MettreUnChiffreEnEvidence(p.partie, '0'), std::nullopt);
+  p.partie.Case(1).SetAfficher("12");
+  EXPECT_FALSE(AucunCandidat(p.partie));
+  EXPECT_EQ(MettreUnChiffreEnEvidence(p.partie, '5'), std::nullopt);
 }
 
 TEST(MettreEnEvidence, PlusieursChiffres) {

@@ -260,7 +260,7 @@ TEST(NTuples, UniteAvecTuplesConfieeAuColoriage) {
   EXPECT_EQ(p.partie.Case(0).GetAfficher(), "");  // left to the colouring
   EXPECT_EQ(p.partie.Case(9).GetAfficher(), "123456789");
   EXPECT_EQ(p.partie.Case(80).GetAfficher(), "12345678");
-  EXPECT_TRUE(p.journal.entrees.empty());  // no value changed
+  EXPECT_EQ(p.journal.entrees.size(), 1u);  // candidates were rewritten
   ASSERT_FALSE(p.images[2]->traits.empty());
   EXPECT_EQ(p.images[2]->traits.back().couleur, CouleurNoir);
 }
@@ -277,7 +277,8 @@ TEST(NTuples, SansColoriageLesCandidatsSontEcrits) {
   EXPECT_EQ(p.partie.Case(2).GetAfficher(), "28");
   EXPECT_EQ(p.partie.Case(3).GetAfficher(), "28");
   EXPECT_TRUE(p.partie.etat.ProblemeModifie);
-  EXPECT_TRUE(p.journal.entrees.empty());
+  // Only candidates and colours were rewritten: still one entry to undo.
+  EXPECT_EQ(p.journal.entrees.size(), 1u);
 }
 
 class NTuplesSens : public ::testing::TestWithParam<int> {};
@@ -310,7 +311,7 @@ TEST_P(NTuplesSens, RefuseeSIlResteDesSequentiels) {
   const auto avant = p.Afficher();
   FauxColoriage coloriage;
   TuplesTrouves t;
-  EXPECT_EQ(NTuples(p.partie, GetParam(), t, coloriage.Fonction()), std::string(messSequentiels));
+  EXPECT_EQ(NTuples(p.partie, GetParam(), t, coloriage.Fonction()), std::string(messSequentielsInterdit));
   EXPECT_EQ(p.Afficher(), avant);
   EXPECT_TRUE(coloriage.appels.empty());
   EXPECT_TRUE(p.journal.entrees.empty());
@@ -328,7 +329,7 @@ TEST(NTuples, ChaqueUniteReecriteAvantLaSuivante) {
   Placer(p, Ligne(1), {"45", "45", "456", "=1", "=2", "=3", "=7", "=8", "=9"});
   p.partie.Case(12).SetFixe(true);
   p.partie.reglages.VerifSequentiels = false;
-  std::vector<std::uint8_t> avant{13, '2', 14, '3', 15, '7', 16, '8', 17, '9'};
+  const auto avant = p.NonFixes();
   FauxColoriage coloriage;
   TuplesTrouves t;
   NTuples(p.partie, EnLigne, t, coloriage.Fonction(true));

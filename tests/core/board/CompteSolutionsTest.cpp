@@ -30,7 +30,10 @@ TEST(CompteSolutions, CompteJusquADeuxSelonLaGrille) {
       // Row 0 lacks only its 9, which column 8 already holds further down.
       {"sans doublon mais sans issue", "12345678.........9" + std::string(63, '.'), 0},
   };
-  for (const Cas& c : cas) EXPECT_EQ(CompterSolutions(Valeurs(c.grille)), c.attendu) << c.nom;
+  for (const Cas& c : cas) {
+    EXPECT_EQ(CompterSolutions(Valeurs(c.grille)), c.attendu) << c.nom;
+    EXPECT_EQ(CompterSolutionsParTable(Valeurs(c.grille)), c.attendu) << c.nom << ", table";
+  }
 }
 
 TEST(CompteSolutions, DeuxSolutionsQuandDesChiffresManquent) {
@@ -51,18 +54,24 @@ TEST(CompteSolutions, DeuxSolutionsQuandDesChiffresManquent) {
   ASSERT_TRUE(trouve);
   EXPECT_EQ(CompterSolutions(Valeurs(g)), 2);
   EXPECT_EQ(CompterSolutions(Valeurs(g), 5), 2) << "exactly two ways, counted to five";
+  EXPECT_EQ(CompterSolutionsParTable(Valeurs(g), 5), 2) << "the same by the table";
 }
 
 TEST(CompteSolutions, ValeurHorsDesChiffresOuLimiteNulle) {
   ValeursGrille v = Valeurs(Probleme);
   EXPECT_EQ(CompterSolutions(v, 0), 0);
+  EXPECT_EQ(CompterSolutionsParTable(v, 0), 0);
   EXPECT_EQ(CompterSolutions(v, 1), 1);
   v[2] = 10;
   EXPECT_EQ(CompterSolutions(v), 0);
+  EXPECT_EQ(CompterSolutionsParTable(v), 0);
 }
 
 TEST(CompteSolutions, LesProblemesDifficilesConnusOntUneSolution) {
-  for (const char* p : ProblemesDifficiles) EXPECT_EQ(CompterSolutions(Valeurs(p)), 1) << p;
+  for (const char* p : ProblemesDifficiles) {
+    EXPECT_EQ(CompterSolutions(Valeurs(p)), 1) << p;
+    EXPECT_EQ(CompterSolutionsParTable(Valeurs(p)), 1) << p << ", table";
+  }
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <future>
 #include <ios>
 #include <system_error>
 #include <utility>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "disk/CheminTexte.h"
@@ -240,6 +244,68 @@ TEST(LireFichierEntier, SeulUnFichierOrdinaireDeTailleRaisonnable) {
   EXPECT_NE(e.texte.find("fichier ordinaire"), std::string::npos);
 #endif
   EXPECT_EQ(lu, "avant");
+}
+
+#ifndef _WIN32
+// A FIFO or a device in a file's place is refused at once, never opened for
+// writing: a FIFO without a reader would hold the write, and the program, for
+// good. The test opens the FIFO itself if the write hangs, so as to fail
+// rather than wait for ever.
+TEST(EcrireFichierSur, CibleQuiNEstPasUnFichierRefuseeSansAttendre) {
+  DossierTemporaire t;
+  const fs::path fifo = t.chemin / "piege.sdq";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto ecriture = std::async(std::launch::async, [&] { return EcrireFichierSur(fifo, "1\r\n"); });
+  if (ecriture.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    const int lecteur = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ecriture.wait();
+    ::close(lecteur);
+    FAIL() << "the write waited for a reader";
+  }
+  const ErreurES e = ecriture.get();
+  EXPECT_EQ(e.code, RefusLecture::PasUnFichierARemplacer);
+  EXPECT_EQ(e.texte, "Ce nom ne désigne pas un fichier ordinaire : il ne peut pas être remplacé.");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"piege.sdq"});
+  // Through a link as well, and whatever the device.
+  fs::create_symlink(fifo, t.chemin / "lien.sdq");
+  EXPECT_EQ(EcrireFichierSur(t.chemin / "lien.sdq", "1").code, RefusLecture::PasUnFichierARemplacer);
+  std::error_code ec;
+  if (fs::exists("/dev/null", ec)) {
+    EXPECT_EQ(EcrireFichierSur("/dev/null", "1").code, RefusLecture::PasUnFichierARemplacer);
+  }
+}
+#endif
+
+// Stands for another program creating the name while the bytes are written.
+class NomPrisEnCoursDeRoute : public OperationsFichier {
+ public:
+  explicit NomPrisEnCoursDeRoute(fs::path cible) : cible_(std::move(cible)) {}
+  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+    EcrireOctets(cible_, "de l'autre");
+    return OperationsFichier::EcrireTout(chemin, octets);
+  }
+
+ private:
+  fs::path cible_;
+};
+
+// A file created exclusively never replaces one, not even one that appeared
+// after the call began.
+TEST(CreerFichierSur, JamaisParDessusUnAutre) {
+  DossierTemporaire t;
+  const fs::path f = t.chemin / "pb_1.sdqi";
+  EXPECT_FALSE(CreerFichierSur(f, "mien"));
+  EXPECT_EQ(LireOctets(f), "mien");
+  EXPECT_EQ(CreerFichierSur(f, "second").code, std::errc::file_exists);
+  EXPECT_EQ(LireOctets(f), "mien");
+
+  const fs::path g = t.chemin / "pb_2.sdqi";
+  NomPrisEnCoursDeRoute autre(g);
+  const ErreurES e = CreerFichierSur(g, "mien", autre);
+  EXPECT_EQ(e.code, std::errc::file_exists);
+  EXPECT_EQ(LireOctets(g), "de l'autre");
+  EXPECT_EQ(NomsDans(t.chemin), (std::vector<std::string>{"pb_1.sdqi", "pb_2.sdqi"}));
 }
 
 }  // namespace

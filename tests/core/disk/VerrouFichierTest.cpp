@@ -130,5 +130,51 @@ TEST(VerrouFichier, DossierAbsent) {
   EXPECT_FALSE(v.Prendre(30ms));
 }
 
+// What stands under the lock's name and is not stale yet: a lock created
+// but not yet written, or one whose number is not followed by its line end,
+// is waited for; a dead holder's is taken even with no time to wait.
+TEST(VerrouFichier, CeQuiEstAttenduEtCeQuiEstRepris) {
+  DossierTemporaire t;
+  const fs::path chemin = t.chemin / "reglages.ini.lock";
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    std::chrono::milliseconds attente;
+    bool pris;
+  };
+  for (const Cas& c : {Cas{"VideDeLInstant", "", 30ms, false},
+                       Cas{"NumeroSansFinDeLigne", "2147483632", 30ms, false},
+                       Cas{"DetenteurMortSansAttendre", "2147483632\nx\n", 0ms, true}}) {
+    EcrireOctets(chemin, c.contenu);
+    VerrouFichier v(chemin);
+    EXPECT_EQ(v.Prendre(c.attente), c.pris) << c.nom;
+    EXPECT_EQ(v.Occupe(), !c.pris) << c.nom;
+    if (!c.pris) {
+      EXPECT_EQ(LireOctets(chemin), c.contenu) << c.nom;
+    }
+    v.Rendre();
+    fs::remove(chemin);
+  }
+}
+
+// Another copy replaced the stale lock by its own between the look and the
+// removal: its lock is put back and waited for, never taken from it.
+TEST(VerrouFichier, UnVerrouVivantArriveEntreTempsEstRemisEnPlace) {
+  DossierTemporaire t;
+  const fs::path chemin = t.chemin / "reglages.ini.lock";
+  const std::string vivant = std::to_string(NumeroDeProcessus()) + "\nautre\n";
+  EcrireOctets(chemin, "2147483632\nx\n");
+  VerrouFichier v(chemin);
+  int fois = 0;
+  v.AvantDeRetirer = [&] {
+    if (++fois == 1) EcrireOctets(chemin, vivant);
+  };
+  EXPECT_FALSE(v.Prendre(30ms));
+  EXPECT_TRUE(v.Occupe());
+  EXPECT_EQ(fois, 1);
+  EXPECT_EQ(LireOctets(chemin), vivant);
+  EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"reglages.ini.lock"});
+}
+
 }  // namespace
 }  // namespace quadrillo::test

@@ -396,5 +396,44 @@ TEST(EnregistrerFichier, CurseurSurLaPremiereCaseNonDonnee) {
   EXPECT_EQ(b.jeu.images[50]->traits.back().couleur, CouleurBlanc);  // the old bar is erased
 }
 
+// Another running copy saves a snapshot of the same problem while this one
+// writes: the number chosen is taken by the time the file would appear.
+class AutreCopieEnMemeTemps : public OperationsFichier {
+ public:
+  explicit AutreCopieEnMemeTemps(fs::path sien) : sien_(std::move(sien)) {}
+  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+    if (++ecritures == 1) EcrireOctets(sien_, "de l'autre copie");
+    return OperationsFichier::EcrireTout(chemin, octets);
+  }
+  int ecritures = 0;
+
+ private:
+  fs::path sien_;
+};
+
+TEST(EnregistrerInstantane, DeuxCopiesAuMemeMomentNePerdentRien) {
+  Banc b;
+  b.jeu.Charger("5" + std::string(80, '.'));
+  b.jeu.partie.etat.NomProbleme = "pb";
+  b.jeu.partie.etat.NomFichierATraiter = b.Nom("pb.sdq");
+  EcrireOctets(b.Chemin("pb_1.sdqi"), "le premier");
+  AutreCopieEnMemeTemps autre(b.Chemin("pb_2.sdqi"));
+  const ResultatInstantane r = EnregistrerInstantane(b.jeu.partie, b.magasin, b.dossier, autre);
+  ASSERT_TRUE(r.Reussi()) << r.erreur.texte;
+  EXPECT_EQ(r.numero, 3);
+  EXPECT_EQ(autre.ecritures, 2);
+  EXPECT_EQ(b.jeu.partie.etat.NomFichierATraiter, b.Nom("pb_3.sdqi"));
+  EXPECT_EQ(LireOctets(b.Chemin("pb_1.sdqi")), "le premier");
+  EXPECT_EQ(LireOctets(b.Chemin("pb_2.sdqi")), "de l'autre copie");
+  EXPECT_EQ(LireOctets(b.Chemin("pb_3.sdqi")).substr(0, 3), "5\r\n");
+  EXPECT_EQ(NomsDans(b.dossier), (std::vector<std::string>{"pb_1.sdqi", "pb_2.sdqi", "pb_3.sdqi"}));
+
+  // Nine taken: nothing is written, the names stay.
+  for (int n = 4; n <= 9; ++n) EcrireOctets(b.Chemin("pb_" + std::to_string(n) + ".sdqi"), "x");
+  const ResultatInstantane plein = EnregistrerInstantane(b.jeu.partie, b.magasin, b.dossier);
+  EXPECT_TRUE(plein.plein);
+  EXPECT_EQ(b.jeu.partie.etat.NomFichierATraiter, b.Nom("pb_3.sdqi"));
+}
+
 }  // namespace
 }  // namespace quadrillo::test

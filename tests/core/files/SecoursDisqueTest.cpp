@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 
 #include "files/SecoursDisque.h"
 #include "support/DossierTemporaire.h"
@@ -16,21 +17,44 @@ namespace fs = std::filesystem;
 using test::LireOctets;
 using test::NomsDans;
 
-// A disk that takes its time, or refuses the next writes.
+// A disk that holds each write until the test lets it go, or refuses the
+// next writes.
 class DisqueLent : public OperationsFichier {
  public:
   std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
-    ++commences;
-    std::this_thread::sleep_for(attente);
+    {
+      std::unique_lock<std::mutex> l(verrou_);
+      ++commences;
+      signal_.notify_all();
+      signal_.wait(l, [this] { return ouvert_; });
+    }
     if (refus > 0) {
       --refus;
       return std::make_error_code(std::errc::no_space_on_device);
     }
     return OperationsFichier::EcrireTout(chemin, octets);
   }
-  std::chrono::milliseconds attente{0};
+  void Retenir() {
+    std::lock_guard<std::mutex> l(verrou_);
+    ouvert_ = false;
+  }
+  void Lacher() {
+    std::lock_guard<std::mutex> l(verrou_);
+    ouvert_ = true;
+    signal_.notify_all();
+  }
+  // Until n writes have begun.
+  void AttendreDebuts(int n) {
+    std::unique_lock<std::mutex> l(verrou_);
+    signal_.wait(l, [this, n] { return commences >= n; });
+  }
   std::atomic<int> refus{0};
   std::atomic<int> commences{0};
+
+ private:
+  std::mutex verrou_;
+  std::condition_variable signal_;
+  bool ouvert_ = true;
 };
 
 TEST(SecoursDisque, UnLienNEstJamaisEcritAuTraversNiSuivi) {
@@ -90,14 +114,17 @@ TEST(SecoursDisque, OublierAttendLEcritureEnCours) {
   test::DossierTemporaire d;
   const fs::path copie = d.chemin / "secours-1.sdqi";
   DisqueLent disque;
-  disque.attente = std::chrono::milliseconds(100);
+  disque.Retenir();
   EcrivainSecours ecrivain(copie, disque);
   ecrivain.Ecrire("partie");
-  while (disque.commences == 0) std::this_thread::yield();
-  ecrivain.Oublier();
+  disque.AttendreDebuts(1);
+  // The write lands once Oublier waits for it, or (were it not waited for)
+  // after Oublier returned: either way it must not stay.
+  auto oubli = std::async(std::launch::async, [&] { ecrivain.Oublier(); });
+  disque.Lacher();
+  oubli.get();
   EXPECT_FALSE(fs::exists(copie));
   ecrivain.Attendre();
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(fs::exists(copie));
   EXPECT_EQ(NomsDans(d.chemin), std::vector<std::string>{});
 }
@@ -125,13 +152,16 @@ TEST(SecoursDisque, LaDerniereDemandeEstEcriteAvantLaFin) {
   test::DossierTemporaire d;
   const fs::path copie = d.chemin / "secours-1.sdqi";
   DisqueLent disque;
-  disque.attente = std::chrono::milliseconds(20);
+  disque.Retenir();
   {
     EcrivainSecours ecrivain(copie, disque);
-    for (const char* texte : {"a", "b", "c"}) ecrivain.Ecrire(texte);
+    ecrivain.Ecrire("a");
+    disque.AttendreDebuts(1);
+    for (const char* texte : {"b", "c"}) ecrivain.Ecrire(texte);
+    disque.Lacher();
   }
   EXPECT_EQ(LireOctets(copie), "c");
-  EXPECT_LE(disque.commences, 2);  // "b" was replaced before it was begun
+  EXPECT_EQ(disque.commences, 2);  // "b" was replaced before it was begun
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST(Secours, UneCopieEndommageeEstRefusee) {
       bonne + "x",                                                       // bytes after the end
       remplacer("5\r\n", "5\n"),                                          // a lone LF
       remplacer("5\r\n", "5\r"),
+      remplacer("base=", "base=a\nb"),                                    // a lone LF inside a field
       // The layout before the length and the end line: whole or cut, it
       // cannot be told.
       bonne.substr(0, longueur) + "commentaire:\r\nabc",

@@ -136,8 +136,13 @@ TEST(AssistantClavier, LesInvites) {
   EXPECT_EQ(TabloInvites[10], "Veuillez taper la touche + (clavier normal)");
   EXPECT_EQ(TabloInvites[11], "Veuillez taper la touche RetourArrière(BackSpace)");
   EXPECT_EQ(TabloInvites[FirstPave], "Veuillez taper la touche 0 (pavé numérique)");
-  EXPECT_EQ(TabloInvites[LastTouche], "Veuillez taper le touche Suppr (pavé numérique)");
-  EXPECT_EQ(Retaper(LastTouche), "Veuillez retaper le touche Suppr (pavé numérique)");
+  EXPECT_EQ(TabloInvites[LastTouche], "Veuillez taper la touche Suppr (pavé numérique)");
+  EXPECT_EQ(Retaper(LastTouche), "Veuillez retaper la touche Suppr (pavé numérique)");
+  // What they suggest is no digit key, on a French keyboard or an American one
+  // (where ! and $ are Maj+1 and Maj+4).
+  EXPECT_EQ(TabloInvites[20], "Veuillez taper la touche N_Tuples (; par exemple) (clavier normal)");
+  EXPECT_EQ(TabloInvites[21], "Veuillez taper la touche Surbrillance (! en AZERTY, ' en QWERTY) (clavier normal)");
+  EXPECT_EQ(messPaveNonNumerique, "Le pavé n'est pas en numérique : appuyez sur Verr Num");
   for (auto invite : TabloInvites) EXPECT_NE(invite.find(" taper"), std::string_view::npos) << invite;
 }
 

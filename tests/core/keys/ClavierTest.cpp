@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/Geometrie.h"
+#include "aids/MessagesAides.h"
 #include "keys/Clavier.h"
 #include "support/PartieDeTest.h"
 
@@ -81,16 +82,28 @@ TEST(Clavier, ChiffresDuPaveEtDeLaRangee) {
   EXPECT_EQ(t.Active().GetAfficher(), "379");
 }
 
-TEST(Clavier, Chiffres4Et6DeLaRangeeInactifsParDefaut) {
+// Typing a digit struck out of the cell says why nothing happens and how to
+// take the stroke back; a struck-out digit still shown is no such case.
+TEST(Clavier, ChiffreBarreDitCommentLeRetablir) {
   Plateau t;
-  for (std::uint16_t k : {52, 54}) {
-    EXPECT_TRUE(t.Touche(k).casesTouchees.empty());
-    EXPECT_EQ(t.Active().GetAfficher(), "");
-    EXPECT_FALSE(t.Etat().ProblemeModifie);
-  }
-  // Their stored defaults are codes no key press gives; they would still type.
-  t.Touche(308);
-  EXPECT_EQ(t.Active().GetAfficher(), "4");
+  t.Active().SetAfficher("37");
+  t.Active().SetIgnorer("5");
+  t.Etat().ProblemeModifie = false;
+  const ResultatClavier r = t.Touche(K5);
+  EXPECT_EQ(r.message, "Le 5 est barré dans cette case : il ne peut pas y être tapé.\nPour le rétablir, tapez la "
+                       "touche + puis 5.");
+  EXPECT_EQ(t.Active().GetAfficher(), "37");
+  EXPECT_FALSE(t.Etat().ProblemeModifie);
+  EXPECT_EQ(t.Touche(K3).message, "");  // shown, not struck out
+  t.Active().SetAfficher("5");
+  EXPECT_EQ(t.Touche(K5).message, "");
+}
+
+TEST(Clavier, LaRangeeDesChiffresTapeParDefaut) {
+  Plateau t;
+  t.Touches({49, 50, 51, 52, 53, 54, 55, 56, 57});
+  EXPECT_EQ(t.Active().GetAfficher(), "123456789");
+  EXPECT_TRUE(t.Etat().ProblemeModifie);
 }
 
 TEST(Clavier, SansTablesAucuneToucheNAtteintLaGrille) {
@@ -165,12 +178,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasPrefixes{"Moins5", "357", "", {Moins, K5}, "37", "5", false, false},
         CasPrefixes{"X5", "357", "", {X, K5}, "37", "5", false, false},
         CasPrefixes{"MoinsZeroReste", "357", "", {Moins, K0}, "357", "", false, true},
-        CasPrefixes{"ToucheSansActionLaissePendant", "357", "", {Moins, LettreA, 52, K5}, "37", "5", false, false},
+        CasPrefixes{"ToucheSansActionLaissePendant", "357", "", {Moins, LettreA, 308, K5}, "37", "5", false, false},
         CasPrefixes{"PrefixeConsommeUneSeuleFois", "3", "", {Moins, K3, K7}, "7", "3", false, false}),
     [](const testing::TestParamInfo<CasPrefixes>& info) { return std::string(info.param.nom); });
 
+// A grid showing candidates somewhere: a highlight has something to colour.
+void AvecCandidats(Plateau& t) {
+  t.p.partie.Case(80).SetAfficher("13");
+  t.Etat().ProblemeModifie = false;
+}
+
 TEST(ClavierSurbrillance, ChiffreSurToutesLesCases) {
   Plateau t;
+  AvecCandidats(t);
   t.actions.sequentiels = true;
   t.p.partie.reglages.VerifSequentiels = false;
   t.Touche(Surbrillance);
@@ -185,8 +205,18 @@ TEST(ClavierSurbrillance, RefuseeTantQuIlResteDesSequentiels) {
   t.actions.sequentiels = true;
   t.Touche(Surbrillance);
   const ResultatClavier r = t.Touche(K3);
-  EXPECT_EQ(r.message, "Il reste des cases solubles séquentiellement");
+  EXPECT_EQ(r.message, messSequentielsInterdit);
   EXPECT_TRUE(r.casesTouchees.empty());
+  EXPECT_TRUE(t.actions.surbrillances.empty());
+  EXPECT_FALSE(t.Etat().Exclamation);
+}
+
+TEST(ClavierSurbrillance, SansCandidatsLeDit) {
+  Plateau t;
+  t.Active().SetAfficher("5");
+  t.Touche(Surbrillance);
+  const ResultatClavier r = t.Touche(K3);
+  EXPECT_EQ(r.message, messSurbrillanceSansCandidats);
   EXPECT_TRUE(t.actions.surbrillances.empty());
   EXPECT_FALSE(t.Etat().Exclamation);
 }
@@ -203,6 +233,7 @@ TEST(ClavierSurbrillance, ZeroEfface) {
 
 TEST(ClavierSurbrillance, PasseAvantLesAutresPrefixes) {
   Plateau t;
+  AvecCandidats(t);
   t.Active().SetIgnorer("5");
   t.Touches({Plus, Surbrillance, K5});
   EXPECT_EQ(t.actions.surbrillances, SurToutes('5'));

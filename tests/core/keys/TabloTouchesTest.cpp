@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "keys/AssistantClavier.h"
 #include "keys/TabloTouches.h"
 
 namespace quadrillo::test {
@@ -32,7 +33,7 @@ TEST(TabloTouches, ToucheParDefautVersAction) {
   EXPECT_TRUE(std::is_sorted(t.TableLocaleTouches.begin(), t.TableLocaleTouches.end()));
   const std::multiset<Paire> attendu{
       {8, 8},     {9, 9},     {37, 37},   {38, 38},   {39, 39},   {40, 40},   {46, 46},   {48, 48},   {49, 49},
-      {50, 50},   {51, 51},   {308, 52},  {53, 53},   {310, 54},  {55, 55},   {56, 56},   {57, 57},   {96, 48},
+      {50, 50},   {51, 51},   {52, 52},   {53, 53},   {54, 54},  {55, 55},   {56, 56},   {57, 57},   {96, 48},
       {97, 49},   {98, 50},   {99, 51},   {100, 52},  {101, 53},  {102, 54},  {103, 55},  {104, 56},  {105, 57},
       {187, 107}, {107, 107}, {110, 46},  {109, 109}, {111, 191}, {191, 191}, {223, 148}, {190, 186}, {88, 109}};
   EXPECT_EQ(Paires(t), attendu);
@@ -101,20 +102,43 @@ TEST(TabloTouches, Dichotomie) {
   EXPECT_EQ(dichotoWord(std::span<const std::uint16_t>{}, 0), -1);
 }
 
-// A wizard left early keeps the defaults of the keys it did not reach; only
-// both digits learnt make a configured keyboard.
-TEST(TabloTouches, ClavierApprisQuandLeQuatreEtLeSixOntUneTouche) {
-  struct Cas {
-    std::uint16_t quatre, six;
-    bool appris;
-  };
-  for (const Cas c : {Cas{dfttouche4, dfttouche6, false}, Cas{52, dfttouche6, false}, Cas{dfttouche4, 54, false},
-                      Cas{52, 54, true}, Cas{222, 189, true}}) {
-    Reglages r;
-    r.touche4 = c.quatre;
-    r.touche6 = c.six;
-    EXPECT_EQ(ClavierAppris(r), c.appris) << c.quatre << " " << c.six;
+// The defaults are a standard keyboard: every digit of the row and of the
+// keypad types, no two actions share a key.
+TEST(TabloTouches, ClavierStandardSansToucheMorte) {
+  Reglages r;
+  std::set<std::uint16_t> touches;
+  for (int i = 0; i < NbInvites; ++i) {
+    const std::uint16_t k = ReglageDeLEntree(r, i);
+    EXPECT_LE(k, 255) << i;
+    EXPECT_TRUE(touches.insert(k).second) << i;
   }
+  for (int d = 0; d <= 9; ++d) {
+    EXPECT_EQ(ReglageDeLEntree(r, d == 0 ? 9 : d - 1), 48 + d);
+    EXPECT_EQ(r.touchepad[static_cast<size_t>(d)], 96 + d);
+  }
+}
+
+// A store whose wizard was left early holds dead codes: each gets its
+// standard key back, unless another action took that key meanwhile.
+TEST(TabloTouches, CompleterClavierRendLesTouchesMortes) {
+  Reglages r;
+  r.touche4 = 308;
+  r.touche6 = 310;
+  EXPECT_TRUE(CompleterClavier(r));
+  EXPECT_EQ(r.touche4, 52);
+  EXPECT_EQ(r.touche6, 54);
+  EXPECT_FALSE(CompleterClavier(r));
+
+  Reglages pris;
+  pris.touche4 = 308;
+  pris.touche6 = 310;
+  pris.ToucheSlash = 54;  // the player's own choice stays
+  pris.toucheBidon = 400;  // not a key of any action
+  EXPECT_TRUE(CompleterClavier(pris));
+  EXPECT_EQ(pris.touche4, 52);
+  EXPECT_EQ(pris.touche6, 310);
+  EXPECT_EQ(pris.ToucheSlash, 54);
+  EXPECT_EQ(pris.toucheBidon, 400);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "disk/VerrouFichier.h"
 #include "settings/MagasinIni.h"
@@ -157,6 +162,162 @@ TEST(MagasinIni, SansLeVerrouRienNEstEcrit) {
   MagasinIni relu(fichier);
   EXPECT_EQ(relu.LireChaine(CleQuadrillo, "CheminDefaut"), "/p");
   EXPECT_EQ(relu.LireEntier(CleQuadrillo, "CouleurGrand"), static_cast<int>(DfltCouleurGrand));
+}
+
+// A store that is no file: every write says it did not reach the disk, and
+// what stands there is left alone.
+TEST(MagasinIni, UnMagasinQuiNEstPasUnFichierRefuseChaqueEcriture) {
+  struct Cas {
+    const char* nom;
+    std::function<void(const fs::path&)> poser;
+  };
+  for (const Cas& c : {Cas{"Dossier", [](const fs::path& f) { fs::create_directory(f); }},
+#ifndef _WIN32
+                       Cas{"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+#endif
+       }) {
+    DossierTemporaire t;
+    const auto fichier = t.chemin / "reglages.ini";
+    c.poser(fichier);
+    MagasinIni m(fichier, 30ms);
+    Reglages r;
+    EXPECT_FALSE(CreerRegistre(r, m)) << c.nom;  // someone's store all the same
+    ChargerRegistre(r, m);
+    r.DimCase = 40;
+    EXPECT_FALSE(MiseAJourRegistre(r, m)) << c.nom;
+    r.MRU[0] = "/a.sdq";
+    EXPECT_FALSE(MiseAJourRegistreMRU(r, m)) << c.nom;
+    EXPECT_FALSE(AjouterFichierRecent(r, m, "/b.sdq")) << c.nom;
+    EXPECT_FALSE(fs::is_regular_file(fichier)) << c.nom;
+    EXPECT_TRUE(m.Valider()) << c.nom;  // nothing refused since
+    EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"reglages.ini"}) << c.nom;
+  }
+}
+
+// Lines may end in CR LF, LF or CR alone, mixed: each is read, and each line
+// not written keeps its own end.
+TEST(MagasinIni, ToutesLesFinsDeLigne) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "reglages.ini";
+  const std::string texte =
+      "[Software\\Quadrillo]\r"
+      "DimCase=dword:00000028\r"
+      "NomPoliceGrand=\"Courier\"\r\n"
+      "BoldGrand=dword:00000001\n"
+      "[Software\\Quadrillo\\Touches]\r"
+      "Touche1=dword:00000041\r";
+  EcrireOctets(fichier, texte);
+  MagasinIni m(fichier);
+  Reglages r;
+  ASSERT_FALSE(CreerRegistre(r, m));
+  ChargerRegistre(r, m);
+  EXPECT_EQ(r.DimCase, 40);
+  EXPECT_EQ(r.PoliceGrandCaracteres, "Courier");
+  EXPECT_TRUE(r.BoldGrand);
+  EXPECT_EQ(r.touche1, 65);
+  ASSERT_TRUE(m.EcrireEntier(CleQuadrillo, "DimCase", 41));
+  ASSERT_TRUE(m.EcrireEntier(CleTouches, "Touche2", 66));
+  ASSERT_TRUE(m.Valider());
+  EXPECT_EQ(LireOctets(fichier),
+            "[Software\\Quadrillo]\r"
+            "DimCase=dword:00000029\r"
+            "NomPoliceGrand=\"Courier\"\r\n"
+            "BoldGrand=dword:00000001\n"
+            "[Software\\Quadrillo\\Touches]\r"
+            "Touche1=dword:00000041\r"
+            "Touche2=dword:00000042\n");
+}
+
+// What a value line holds, and what is read from it: the default when it is
+// not a value of ours.
+TEST(MagasinIni, ValeursLuesOuNon) {
+  struct Cas {
+    const char* ligne;
+    std::optional<std::int32_t> entier;
+    std::optional<std::string> chaine;
+  };
+  for (const Cas& c : {Cas{"V=dword:0000ffff", 65535, {}},
+                       Cas{"V=dword:ffffffff", -1, {}},
+                       Cas{"V=dword:00000001", 1, {}},
+                       Cas{"V=dword:1", 1, {}},
+                       Cas{"V=dword:000000001", {}, {}},  // nine digits
+                       Cas{"V=dword:", {}, {}},
+                       Cas{"V=dword:-1", {}, {}},
+                       Cas{"V=dword:0x1f", {}, {}},
+                       Cas{"V=\"Courier\\\"", {}, {}},  // the closing quote escaped
+                       Cas{"V=\"Cou\"rier\"", {}, {}},
+                       Cas{"V=\"a\\\\b\\n\"", {}, "a\\b\n"},
+                       Cas{"V=\"\"", {}, ""}}) {
+    DossierTemporaire t;
+    const auto fichier = t.chemin / "reglages.ini";
+    EcrireOctets(fichier, std::string("[K]\n") + c.ligne + "\n");
+    MagasinIni m(fichier);
+    EXPECT_EQ(m.LireEntier("K", "V"), c.entier) << c.ligne;
+    EXPECT_EQ(m.LireChaine("K", "V"), c.chaine) << c.ligne;
+  }
+}
+
+TEST(MagasinIni, UneCleCodeeSurSeizeBits) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "reglages.ini";
+  EcrireOctets(fichier,
+               "[Software\\Quadrillo\\Touches]\n"
+               "Touche1=dword:0000ffff\n"
+               "Touche2=dword:00010000\n"
+               "Touche3=dword:ffffffff\n");
+  MagasinIni m(fichier);
+  Reglages r;
+  ChargerRegistre(r, m);
+  EXPECT_EQ(r.touche1, 65535);
+  EXPECT_EQ(r.touche2, dfttouche2);
+  EXPECT_EQ(r.touche3, dfttouche3);
+}
+
+// A name the file holds twice: the write goes to its last line, which is
+// what a later read takes.
+TEST(MagasinIni, UnNomEnDoubleEcritSurSaDerniereLigne) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "reglages.ini";
+  EcrireOctets(fichier,
+               "[Software\\Quadrillo]\n"
+               "DimCase=dword:00000010\n"
+               "DimCase=dword:00000020\n");
+  {
+    MagasinIni m(fichier);
+    EXPECT_EQ(m.LireEntier(CleQuadrillo, "DimCase"), 0x20);
+    ASSERT_TRUE(m.EcrireEntier(CleQuadrillo, "DimCase", 40));
+    ASSERT_TRUE(m.Valider());
+  }
+  EXPECT_EQ(MagasinIni(fichier).LireEntier(CleQuadrillo, "DimCase"), 40);
+}
+
+// Two copies: one writes after the other has read, without beginning an
+// operation: the file as the other left it is the one written into.
+TEST(MagasinIni, DeuxCopiesGardentChacuneSaValeur) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "reglages.ini";
+  {
+    MagasinIni m(fichier);
+    Reglages r;
+    ASSERT_TRUE(CreerRegistre(r, m));
+  }
+  MagasinIni m1(fichier), m2(fichier);
+  EXPECT_EQ(m1.LireEntier(CleQuadrillo, "DimCase"), 52);
+  ASSERT_TRUE(m2.EcrireChaine(CleQuadrillo, "PrtPolice", "A"));
+  ASSERT_TRUE(m2.Valider());
+  ASSERT_TRUE(m1.EcrireChaine(CleQuadrillo, "NomPoliceGrand", "B"));
+  ASSERT_TRUE(m1.Valider());
+  MagasinIni relu(fichier);
+  EXPECT_EQ(relu.LireChaine(CleQuadrillo, "PrtPolice"), "A");
+  EXPECT_EQ(relu.LireChaine(CleQuadrillo, "NomPoliceGrand"), "B");
+  // And again the other way, the index of each brought up to date.
+  ASSERT_TRUE(m2.EcrireEntier(CleQuadrillo, "DimCase", 60));
+  ASSERT_TRUE(m2.Valider());
+  EXPECT_EQ(m1.LireEntier(CleQuadrillo, "DimCase"), 52);  // read once: not read again to answer
+  ASSERT_TRUE(m1.Debuter());
+  EXPECT_EQ(m1.LireEntier(CleQuadrillo, "DimCase"), 60);
+  EXPECT_EQ(m1.LireChaine(CleQuadrillo, "PrtPolice"), "A");
+  ASSERT_TRUE(m1.Valider());
 }
 
 }  // namespace

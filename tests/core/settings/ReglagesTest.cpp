@@ -35,7 +35,7 @@ TEST(CreerRegistre, PremierUsageEcritToutesLesValeursParDefaut) {
   EXPECT_FALSE(m.ValeurExiste(CleQuadrillo, "PosXPetitCurs4"));
   EXPECT_EQ(m.LireBooleen(CleQuadrillo, "VerifSequentiels"), true);
   EXPECT_EQ(m.LireChaine(CleQuadrillo, "PrtPolice"), "Arial");
-  EXPECT_EQ(m.LireEntier(CleTouches, "Touche4"), 308);
+  EXPECT_EQ(m.LireEntier(CleTouches, "Touche4"), 52);
   EXPECT_EQ(m.LireEntier(CleTouches, "ToucheBidon"), 253);
   EXPECT_EQ(m.LireEntier(CleTouches, "Touchepad9"), 105);
   // Written in the order of the table.
@@ -56,7 +56,7 @@ TEST(ChargerRegistre, SeuleLaValeurPresenteChange) {
   Reglages attendu;
   attendu.CouleurGrand = 255;
   EXPECT_EQ(r.CouleurGrand, 255u);
-  EXPECT_EQ(r.touche4, 308);
+  EXPECT_EQ(r.touche4, 52);
   EXPECT_EQ(r.PolicePetitCaracteres, "Arial Black");
   EXPECT_EQ(r.PosXPetitCurs, attendu.PosXPetitCurs);
   EXPECT_EQ(r.TailleVerticaleForm, 555);
@@ -145,7 +145,7 @@ TEST(MagasinIni, AllerRetourParLeFichier) {
   ChargerRegistre(r, m);
   EXPECT_EQ(r.CheminProblemes, "/home/Zoé/Sudokus \"à moi\"\\x");
   EXPECT_EQ(r.CouleurPetit, DfltCouleurPetit);  // only the folder and files were written
-  EXPECT_EQ(m.LireEntier(CleTouches, "touche4"), 308);  // names ignore case
+  EXPECT_EQ(m.LireEntier(CleTouches, "touche4"), 52);  // names ignore case
   for (const auto& e : std::filesystem::directory_iterator(fichier.parent_path()))
     EXPECT_EQ(e.path().filename(), "reglages.ini");  // no temporary file left behind
 }

@@ -44,15 +44,16 @@ class FausseImage : public ImageCase {
 };
 
 struct EntreeEnregistree {
-  std::uint8_t Typ, Chif, LaCase;
-  std::vector<std::uint8_t> liste;
+  TypeDefaire Typ;
+  std::uint8_t Chif, LaCase;
+  std::vector<CaseGardee> liste;
   bool operator==(const EntreeEnregistree&) const = default;
 };
 
 class JournalEnregistreur : public JournalModifs {
  public:
-  void FillDefaire(std::uint8_t Typ, std::uint8_t Chif, std::uint8_t LaCase,
-                   const std::vector<std::uint8_t>& ListeCases) override {
+  void FillDefaire(TypeDefaire Typ, std::uint8_t Chif, std::uint8_t LaCase,
+                   const std::vector<CaseGardee>& ListeCases) override {
     entrees.push_back({Typ, Chif, LaCase, ListeCases});
   }
   bool EnTrainDeDefaire() const override { return replay; }

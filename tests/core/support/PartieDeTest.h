@@ -49,6 +49,16 @@ struct PartieDeTest {
     return v;
   }
 
+  // Every non-given cell whole, in cell order: what a group entry must keep.
+  std::vector<CaseGardee> NonFixes() {
+    std::vector<CaseGardee> v;
+    for (int n = 0; n < 81; ++n) {
+      const TCase& c = partie.Case(n);
+      if (!c.GetFixe()) v.push_back({static_cast<std::uint8_t>(n), c.GetAfficher(), c.GetIgnorer(), c.GetCouleurs()});
+    }
+    return v;
+  }
+
   Partie partie;
   JournalEnregistreur journal;
   std::array<FausseImage*, 81> images{};

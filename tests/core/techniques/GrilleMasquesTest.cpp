@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "techniques/GrilleMasques.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 
 #include "support/GrilleExemple.h"
 #include "support/PartieDeTest.h"
+#include "techniques/GrilleMasques.h"
 #include "techniques/Phrases.h"
 
 namespace quadrillo::test {

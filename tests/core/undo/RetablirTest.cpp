@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An aid's run as the aids journal it: the values before, then many cells
 // changed at once, candidates, strike-outs and colours included.
-void LancerUneAide(PartieAvecDefaire& p, std::uint8_t Typ) {
-  std::vector<std::uint8_t> avant(2 * static_cast<size_t>(CompterCasesA1(p.partie.tabCase)));
+void LancerUneAide(PartieAvecDefaire& p, TypeDefaire Typ) {
+  std::vector<CaseGardee> avant;
   CollecterCasesA1(p.partie.tabCase, avant);
   p.Case(2).SetAfficher("4");
   p.Case(5).ModifAfficheEtCouleur("268", std::string{ColorStandard, ColorTuple1, ColorTuple2});
@@ -103,11 +103,12 @@ TEST(RetablirGroupe, RameneLaGrilleQueLAideAvaitLaissee) {
 
   p.defaire.MenuDernModifClick(p.partie);
   EXPECT_EQ(p.Case(5).GetAfficher(), "");
+  EXPECT_EQ(p.Case(7).GetAfficher(), "56");
   EXPECT_EQ(Retablir(p), Visible("Rétablir Rech des n-tuples"));
   const std::vector<int> touchees = p.defaire.MenuRetablirClick(p.partie);
   AttendreGrille(p, apres);
   // Only the cells the run had changed are drawn again, and the cursor.
-  EXPECT_EQ(touchees, (std::vector<int>{2, 5, 7, 40, 60}));
+  EXPECT_EQ(touchees, (std::vector<int>{2, 5, 40, 60}));
   EXPECT_EQ(p.partie.etat.CaseActive, 60);
   ASSERT_FALSE(p.images[60]->traits.empty());
   EXPECT_EQ(p.images[60]->traits.back().couleur, CouleurNoir);
@@ -117,7 +118,7 @@ TEST(RetablirGroupe, RameneLaGrilleQueLAideAvaitLaissee) {
   // The entry given back keeps the values from before the run.
   p.defaire.MenuDernModifClick(p.partie);
   EXPECT_EQ(p.Case(2).GetAfficher(), "3");
-  EXPECT_EQ(p.Case(7).GetAfficher(), "");
+  EXPECT_EQ(p.Case(7).GetAfficher(), "56");
   EXPECT_EQ(p.Case(40).GetAfficher(), "9");
 }
 
@@ -199,6 +200,22 @@ INSTANTIATE_TEST_SUITE_P(
                     p.Case(3).SetAfficher("689");
                     p.defaire.MenuDernModifClick(p.partie);
                     p.defaire.MenuRetablirClick(p.partie);
+                  },
+                  false},
+        // Back to the very grid the undo left, by two new edits: gone all the same.
+        CasPerime{"EditionPuisSonInverse",
+                  [](PartieAvecDefaire& p) {
+                    p.Case(9).AddChar('3');
+                    p.Case(9).DelChar('3');
+                  },
+                  false},
+        // Undoing the edits of a cell that has none undoes nothing and
+        // gives back nothing the grid has moved away from.
+        CasPerime{"PuisToutSurUneCaseSansEdition",
+                  [](PartieAvecDefaire& p) {
+                    p.Case(2).SetIgnorer("4");
+                    p.partie.etat.CaseActive = 50;
+                    p.defaire.MenuAnnulToutCaseClick(p.partie);
                   },
                   false},
         CasPerime{"Surbrillance", [](PartieAvecDefaire& p) { p.Case(2).mettreEnSurbrillance('4'); }, true},

@@ -17,9 +17,9 @@ bool RienAAnnuler(PartieAvecDefaire& p) {
   return !a.MenuDernModif.Visible && !a.MenuAnnulToutCase.Visible;
 }
 
-// Takes the grid's values, as an aid does before a group run.
-std::vector<std::uint8_t> Instantane(Partie& partie) {
-  std::vector<std::uint8_t> liste(2 * static_cast<size_t>(CompterCasesA1(partie.tabCase)));
+// Takes the non-given cells whole, as an aid does before a group run.
+std::vector<CaseGardee> Instantane(Partie& partie) {
+  std::vector<CaseGardee> liste;
   CollecterCasesA1(partie.tabCase, liste);
   return liste;
 }
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       p.Case(8).RevaliderChiffre('2', "2");
                     },
                     Visible("Annuler Revalidation de 2 à Lig1Col9"), Visible(Tout)},
-        CasLibelles{"Evidents", [](PartieAvecDefaire& p) { p.defaire.FillDefaire(DfrEvident, 0, 0, {3, '4'}); },
+        CasLibelles{"Evidents", [](PartieAvecDefaire& p) { p.defaire.FillDefaire(DfrEvident, 0, 0, {{3, "4", "", "0"}}); },
                     Visible("Annuler Rech des évidents"), Cache()},
         CasLibelles{"TVP", [](PartieAvecDefaire& p) { p.defaire.FillDefaire(DfrTVP, 0, 0, {}); },
                     Visible("Annuler Afficher les TVP"), Cache()},
@@ -266,18 +266,21 @@ TEST(DefaireToutLaCase, AnneauPleinDUneSeuleCaseSeTermine) {
   EXPECT_TRUE(RienAAnnuler(p));
 }
 
-TEST(DefaireGroupe, RemetExactementLesValeurs) {
+TEST(DefaireGroupe, RemetChaqueCaseEntiere) {
   PartieAvecDefaire p;
   // Givens A (1) at 0 and E (5) at 80; values 3 at 2 and 9 at 40.
   p.Charger("A.3" + std::string(37, '.') + "9" + std::string(39, '.') + "E");
-  p.Case(5).SetAfficher("268");
+  p.Case(5).ModifAfficheEtCouleur("268", std::string{ColorStandard, ColorTuple1, ColorSurbrillance});
   p.Case(5).SetIgnorer("4");
-  p.Case(0).SetIgnorer("7");  // givens keep theirs
-  const std::vector<std::uint8_t> avant = Instantane(p.partie);
+  p.Case(7).SetIgnorer("13");  // strike-outs of an empty cell
+  p.Case(0).SetIgnorer("7");   // givens keep theirs
+  const std::vector<std::string> avantAfficher = p.Afficher();
+  const std::vector<CaseGardee> avant = Instantane(p.partie);
 
   // What an aid run might leave behind.
   p.Case(2).SetAfficher("4");
   p.Case(5).SetAfficher("6");
+  p.Case(7).SetIgnorer("");
   p.Case(40).SetAfficher("19");
   p.Case(60).SetAfficher("7");
   p.Case(60).SetIgnorer("2");
@@ -286,15 +289,20 @@ TEST(DefaireGroupe, RemetExactementLesValeurs) {
   p.partie.etat.CaseActive = 60;
 
   p.defaire.MenuDernModifClick(p.partie);
-  std::vector<std::string> attendu(81, "");
-  attendu[0] = "1";
-  attendu[2] = "3";
-  attendu[40] = "9";
-  attendu[80] = "5";
-  EXPECT_EQ(p.Afficher(), attendu);
-  for (int n = 1; n < 80; ++n) EXPECT_EQ(p.Case(n).GetIgnorer(), "") << n;
+  EXPECT_EQ(p.Afficher(), avantAfficher);
+  EXPECT_TRUE(ComparerCasesA1(p.partie.tabCase, avant));
+  EXPECT_EQ(p.Case(5).GetCouleurs(), (std::string{ColorStandard, ColorTuple1, ColorSurbrillance}));
+  EXPECT_EQ(p.Case(5).GetIgnorer(), "4");
+  EXPECT_EQ(p.Case(7).GetIgnorer(), "13");
+  EXPECT_EQ(p.Case(60).GetIgnorer(), "");
   EXPECT_EQ(p.Case(0).GetIgnorer(), "7");
   EXPECT_TRUE(p.Case(0).GetFixe());
+  // The candidates are drawn again as they were, each in its colour.
+  const Reglages& r = p.partie.reglages;
+  ASSERT_EQ(p.images[5]->textes.size(), 3u);
+  EXPECT_EQ(p.images[5]->textes[0].couleur, r.CouleurPetit);
+  EXPECT_EQ(p.images[5]->textes[1].couleur, r.CouleurTuple1);
+  EXPECT_EQ(p.images[5]->textes[2].couleur, r.CouleurSurbrillance);
   EXPECT_EQ(p.partie.etat.CaseActive, 60);
   ASSERT_FALSE(p.images[60]->traits.empty());
   EXPECT_EQ(p.images[60]->traits.back().couleur, CouleurNoir);  // the cursor is back
@@ -302,26 +310,37 @@ TEST(DefaireGroupe, RemetExactementLesValeurs) {
   EXPECT_TRUE(RienAAnnuler(p));
 
   // Journalling goes on as usual afterwards.
-  p.Case(7).AddChar('2');
-  EXPECT_EQ(p.defaire.MenuEditionClick(p.partie).MenuDernModif, Visible("Annuler Ajout de 2 à Lig1Col8"));
+  p.Case(8).AddChar('2');
+  EXPECT_EQ(p.defaire.MenuEditionClick(p.partie).MenuDernModif, Visible("Annuler Ajout de 2 à Lig1Col9"));
   p.defaire.MenuDernModifClick(p.partie);
-  EXPECT_EQ(p.Case(7).GetAfficher(), "");
+  EXPECT_EQ(p.Case(8).GetAfficher(), "");
 }
 
 TEST(DefaireGroupe, LaListeEstCopiee) {
   PartieAvecDefaire p;
-  std::vector<std::uint8_t> liste{4, '6'};
+  std::vector<CaseGardee> liste{{4, "6", "", "0"}, {5, "12", "3", "00"}};
+  p.Case(5).SetAfficher("9");
   p.defaire.FillDefaire(DfrNtuples, 0, 0, liste);
-  liste.assign({5, '1'});
+  liste.assign({{4, "1", "", "0"}});
   p.defaire.MenuDernModifClick(p.partie);
   EXPECT_EQ(p.Case(4).GetAfficher(), "6");
-  EXPECT_EQ(p.Case(5).GetAfficher(), "");
+  EXPECT_EQ(p.Case(5).GetAfficher(), "12");
+  EXPECT_EQ(p.Case(5).GetIgnorer(), "3");
+}
+
+TEST(DefaireGroupe, UneCaseDevenueDonneeResteCommeElleEst) {
+  PartieAvecDefaire p;
+  p.defaire.FillDefaire(DfrTVP, 0, 0, {{4, "", "", ""}, {6, "", "", ""}});
+  p.Charger("....E.7");
+  p.defaire.MenuDernModifClick(p.partie);
+  EXPECT_EQ(p.Case(4).GetAfficher(), "5");
+  EXPECT_EQ(p.Case(6).GetAfficher(), "");
 }
 
 TEST(Defaire, ViderEfface) {
   PartieAvecDefaire p;
   p.Case(0).AddChar('1');
-  p.defaire.FillDefaire(DfrTVP, 0, 0, {0, '1'});
+  p.defaire.FillDefaire(DfrTVP, 0, 0, {{0, "1", "", "0"}});
   p.defaire.SetEnTrainDeDefaire(true);
   p.defaire.Vider();
   EXPECT_EQ(p.defaire.nbADefaire(), 0);

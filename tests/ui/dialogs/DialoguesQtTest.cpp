@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -100,8 +101,7 @@ class OuvreurFactice {
 // Lets the event loop run until the condition holds, 5 s at most.
 template <class Condition>
 bool Attendre(Condition condition) {
-  for (int i = 0; i < 500 && !condition(); ++i) QTest::qWait(10);
-  return condition();
+  return QTest::qWaitFor(condition, 5000);
 }
 
 TEST(DialoguesQt, UnOuvreurQuiNeTrouveRienEstUnEchec) {
@@ -111,7 +111,9 @@ TEST(DialoguesQt, UnOuvreurQuiNeTrouveRienEstUnEchec) {
   };
   for (const Cas c : {Cas{3, true}, Cas{4, true}, Cas{0, false}}) {
     OuvreurFactice ouvreur(c.code);
+    QWidget fenetre;  // holds the opener's process until its answer is heard
     DialoguesQt dialogues;
+    dialogues.SetParent(&fenetre);
     int echecs = 0;
     const QString guide = QStringLiteral("/opt/jeux/aide/Mode d'emploi é.html");
     dialogues.OuvrirAdresse(QUrl::fromLocalFile(guide), [&echecs] { ++echecs; });
@@ -119,7 +121,7 @@ TEST(DialoguesQt, UnOuvreurQuiNeTrouveRienEstUnEchec) {
     if (c.echec) {
       EXPECT_TRUE(Attendre([&] { return echecs == 1; })) << c.code;
     } else {
-      QTest::qWait(100);
+      EXPECT_TRUE(Attendre([&] { return fenetre.findChildren<QProcess*>().isEmpty(); }));
       EXPECT_EQ(echecs, 0);
     }
   }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <fstream>
 
 #include "mainwindow/Services.h"
@@ -70,10 +72,12 @@ void Preparer(TForm2& d, int mode, const DossierProbleme& dossier, const QString
   d.show();
 }
 
+// The snapshot names the buttons start with (their date and cells follow).
 QStringList Legendes(QDialog& d, const char* prefixe) {
   QStringList l;
   for (int i = 0; i < 10; ++i)
-    if (auto* b = Controle<QAbstractButton>(d, QStringLiteral("%1%2").arg(prefixe).arg(i))) l << b->text();
+    if (auto* b = Controle<QAbstractButton>(d, QStringLiteral("%1%2").arg(prefixe).arg(i)))
+      l << b->text().section(QStringLiteral(" : "), 0, 0);
   return l;
 }
 
@@ -113,7 +117,8 @@ TEST_P(TForm2Cadre, TailleLegendeTitreEtBoutonsDedans) {
   for (QPushButton* b : {ok, annul}) {
     EXPECT_EQ(b->y(), c.hautBoutons);
     EXPECT_TRUE(d.rect().contains(b->geometry())) << b->objectName().toStdString();
-    EXPECT_TRUE(b->isVisible());
+    // The About box has nothing to cancel.
+    EXPECT_EQ(b->isVisible(), b == ok || c.mode != APropos) << b->objectName().toStdString();
   }
   EXPECT_FALSE(ok->geometry().intersects(annul->geometry()));
   EXPECT_LT(annul->x(), ok->x());
@@ -127,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasCadre{ChoixInstantane, 337, 279, 248, "Choix d'un instantané à ouvrir", "Ouvrir un instantané"},
                     CasCadre{SupprInstantane, 337, 279, 248, "Choix d'un instantané à supprimer",
                              "Supprimer un(ou plusieurs) instantané(s)"},
-                    CasCadre{APropos, 546, 297, 248, "A propos de Quadrillo", nullptr},
+                    CasCadre{APropos, 546, 297, 248, "À propos de Quadrillo", nullptr},
                     CasCadre{Commentaire, 337, 279, 248, "Page de requête", "Ajouter un commentaire"},
                     CasCadre{HighLightPlusieurs, 400, 100, 70, "Sélectionner pls chiffres",
                              "Sélectionner un ou plusieurs chiffres"}));
@@ -151,6 +156,26 @@ TEST(TForm2ChoixInstantane, TriesParNumeroEtLePremierChoisiSansClic) {
   EXPECT_EQ(d.GetFichierAOuvrir(), "pb_1");
   EXPECT_TRUE(Crees(d).filter("Bt").isEmpty());
   EXPECT_EQ(Controle(d, "Titre"), nullptr);
+}
+
+// Each snapshot says when it was taken and how far the game had gone.
+TEST(TForm2ChoixInstantane, ChaqueInstantaneDitSaDateEtSesCasesRemplies) {
+  DossierProbleme dossier({"pb_1.sdqi", "pb_2.sdqi"});
+  std::ofstream(dossier.chemin / "pb_2.sdqi", std::ios::binary) << "5i\r\n3\r\n12\r\n\r\n7\r\n";
+  const auto quand = QDateTime(QDate(2027, 1, 2), QTime(17, 50)).toSecsSinceEpoch();
+  std::filesystem::last_write_time(
+        dossier.chemin / "pb_2.sdqi",
+        std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(quand))));
+  for (int mode : {ChoixInstantane, SupprInstantane}) {
+    TForm2 d;
+    Preparer(d, mode, dossier, "pb");
+    const char* prefixe = mode == ChoixInstantane ? "BtRadio_" : "BtCase_";
+    auto* b = Controle<QAbstractButton>(d, QStringLiteral("%1%2").arg(prefixe).arg(1));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), QStringLiteral("pb_2 : 02/01/2027 17:50, 3 cases remplies"));
+    EXPECT_TRUE(Controle<QAbstractButton>(d, QStringLiteral("%1%2").arg(prefixe).arg(0))->text().endsWith(
+          QStringLiteral(", 0 case remplie")));
+  }
 }
 
 TEST(TForm2ChoixInstantane, UnClicChoisitSonFichier) {
@@ -226,7 +251,7 @@ TEST_P(TForm2SupprInstantane, CasesCocheesPuisOk) {
   for (int i = 0; i < 9; ++i) {
     auto* b = Controle<QCheckBox>(d, QStringLiteral("BtCase_%1").arg(i));
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text(), QStringLiteral("pb_%1").arg(i + 1));
+    EXPECT_TRUE(b->text().startsWith(QStringLiteral("pb_%1 : ").arg(i + 1))) << b->text().toStdString();
     EXPECT_EQ(b->pos(), QPoint(30, i * 24 + 30));
     EXPECT_FALSE(b->isChecked());
   }

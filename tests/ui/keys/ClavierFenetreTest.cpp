@@ -72,41 +72,39 @@ TEST(ClavierFenetre, PrefixesBarrerEtRestaurer) {
   EXPECT_EQ(p.Case(0).GetIgnorer(), "7");
 }
 
-// First use, the wizard closed at once: no key reaches the grid, and the
-// first one says where the keys are configured.
-TEST(ClavierFenetre, PremierUsageAucuneToucheNAtteintLaGrille) {
+// First use, the wizard left at once by Escape: the keys of a standard
+// keyboard play, the digit row and the keypad alike.
+TEST(ClavierFenetre, PremierUsageAssistantQuitteLeClavierJoue) {
   FenetreDeTest f(true);
   f.dialogues.AttendreDialogue(QDialog::Rejected);
   f.Montrer();
-  Taper(*f.form, Qt::Key_Shift);
-  f.dialogues.AttendreMessage("Le clavier n'est pas encore configuré : menu Aide > Configurer Clavier");
-  Taper(*f.form, Qt::Key_5);
+  Partie& p = f.form->Modele();
+  for (Qt::Key k : {Qt::Key_4, Qt::Key_6}) Taper(*f.form, k);
+  Taper(*f.form, Qt::Key_9, Qt::KeypadModifier);
+  EXPECT_EQ(p.Case(0).GetAfficher(), "469");
+  Taper(*f.form, Qt::Key_Backspace);
   Taper(*f.form, Qt::Key_Tab);
-  EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");
-  EXPECT_EQ(f.form->Modele().etat.CaseActive, 0);
-  EXPECT_EQ(f.dialogues.montres.size(), 2);
+  Taper(*f.form, Qt::Key_2, Qt::KeypadModifier);
+  EXPECT_EQ(p.Case(0).GetAfficher(), "46");
+  EXPECT_EQ(p.Case(1).GetAfficher(), "2");
+  EXPECT_EQ(f.dialogues.montres.size(), 1);  // the first-use message alone
 }
 
-// Escape at the wizard of the first start: the next start asks again, and
-// the 4, which the default keys leave dead, gives the hint like any key.
-TEST(ClavierFenetre, AssistantQuitteAuDebutRedemandeAuDemarrageSuivant) {
-  FenetreDeTest f(true);
-  f.dialogues.AttendreDialogue(QDialog::Rejected);
-  f.Montrer();
+// A store whose wizard was left before the 4 and the 6 holds codes no key
+// sends: a start opens on the grid alone and those digits type.
+TEST(ClavierFenetre, MagasinAuxTouchesMortesRendLesChiffres) {
+  FenetreDeTest f;
   f.form.reset();
+  f.magasin->EcrireEntier(CleTouches, "Touche4", 308);
+  f.magasin->EcrireEntier(CleTouches, "Touche6", 310);
+  ASSERT_TRUE(f.magasin->Valider());
   f.magasin = std::make_unique<MagasinIni>(f.store());
-  // Not a first use any more: the message says what is left to do.
-  const QString aApprendre = QStringLiteral(
-      "Le clavier n'est pas encore configuré : \nla Configuration du clavier va s'ouvrir (vous la retrouverez dans "
-      "le menu Aide > Configurer Clavier)");
-  f.dialogues.AttendreMessage(aApprendre).AttendreDialogue(QDialog::Rejected);
   f.Creer();
   f.Montrer();
-  f.dialogues.AttendreMessage("Le clavier n'est pas encore configuré : menu Aide > Configurer Clavier");
+  EXPECT_TRUE(f.dialogues.montres.isEmpty());
   Taper(*f.form, Qt::Key_4);
-  EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");
-  ASSERT_EQ(f.dialogues.montres.size(), 3);
-  EXPECT_EQ(f.dialogues.montres[1], aApprendre);
+  Taper(*f.form, Qt::Key_6);
+  EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "46");
 }
 
 TEST(EditionFenetre, LegendesEtAnnulation) {

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "support/GrilleExemple.h"
+#include "aids/MessagesAides.h"
 #include "support/FenetreDeTest.h"
 
 namespace quadrillo::test {
@@ -76,11 +77,11 @@ TEST(ClavierSeul, LaBarreDeMenusRendLesAutresTouches) {
   // Highlighting is refused while a cell is solvable sequentially.
   tenirLaBarre();
   f.dialogues.aChaqueInvite = [&w] { w.setFocus(); };
-  f.dialogues.AttendreMessage("Il reste des cases solubles séquentiellement");
+  f.dialogues.AttendreMessage(QString::fromUtf8(messSequentielsInterdit));
   taper(Qt::Key_Exclam);
   taper(Qt::Key_5);
   EXPECT_EQ(p.Case(1).GetAfficher(), "");
-  EXPECT_EQ(f.dialogues.montres, QStringList{"Il reste des cases solubles séquentiellement"});
+  EXPECT_EQ(f.dialogues.montres, QStringList{QString::fromUtf8(messSequentielsInterdit)});
   f.dialogues.aChaqueInvite = nullptr;
 
   tenirLaBarre();

@@ -169,7 +169,7 @@ TEST(TForm4, PremierDemarrageJouableDansLaMemeSession) {
     }
     EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Merci, c'est Terminé : vous pouvez fermer la fenêtre !");
       },
-      {"Le pavé n'est pas en numérique : appuyez sur Ver Num"});
+      {"Le pavé n'est pas en numérique : appuyez sur Verr Num"});
   f.Montrer();
   Partie& p = f.form->Modele();
 
@@ -274,6 +274,29 @@ TEST(TForm4, UneConfigurationInterrompueGardeLesAutresTouches) {
   EXPECT_EQ(p.Case(0).GetAfficher(), "58");
   QTest::keyClick(w, Qt::Key_Backspace);
   EXPECT_EQ(p.Case(0).GetAfficher(), "5");
+}
+
+// A store that cannot be written (a folder in its place): the keys learnt
+// hold for this run, and the player is told they were not kept.
+TEST(TForm4, DesTouchesNonEnregistreesLeDisent) {
+  FenetreDeTest f;
+  f.Montrer();
+  f.form.reset();
+  std::filesystem::remove(f.store());
+  std::filesystem::create_directory(f.store());
+  f.magasin = std::make_unique<MagasinIni>(f.store());
+  // No key can be read from it: the standard keys play, nothing is asked at start.
+  f.Creer();
+  f.Montrer();
+  Configurer(
+      f,
+      [](QWidget* d) {
+        QTest::keyClick(d, Qt::Key_F1);
+        QTest::keyClick(d, Qt::Key_F1);
+      },
+      {"Les touches n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du programme."});
+  EXPECT_EQ(f.form->Modele().reglages.touche1, 112);
+  EXPECT_TRUE(std::filesystem::is_directory(f.store()));
 }
 
 }  // namespace

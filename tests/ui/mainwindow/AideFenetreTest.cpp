@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -24,11 +25,11 @@ TEST(APropos, VersionPlateformeEtOutils) {
   struct Cas {
     const char *noyau, *architecture, *ligne;
   };
-  for (const Cas& c : {Cas{"winnt", "x86_64", "For Win64"}, Cas{"winnt", "i386", "For Win32"},
-                       Cas{"linux", "x86_64", "For Linux x86-64"}, Cas{"linux", "arm64", "For Linux ARM64"},
-                       Cas{"darwin", "arm64", "For macOS ARM64"}})
+  for (const Cas& c : {Cas{"winnt", "x86_64", "Pour Windows 64 bits"}, Cas{"winnt", "i386", "Pour Windows 32 bits"},
+                       Cas{"linux", "x86_64", "Pour Linux x86-64"}, Cas{"linux", "arm64", "Pour Linux ARM64"},
+                       Cas{"darwin", "arm64", "Pour macOS ARM64"}})
     EXPECT_EQ(LignePlateforme(c.noyau, c.architecture), c.ligne) << c.noyau << ' ' << c.architecture;
-  EXPECT_TRUE(LigneOutils().startsWith("with : ")) << LigneOutils().toStdString();
+  EXPECT_TRUE(LigneOutils().startsWith("avec : ")) << LigneOutils().toStdString();
   EXPECT_TRUE(LigneOutils().contains("Qt " QT_VERSION_STR));
 }
 
@@ -89,7 +90,12 @@ TEST(APropos, LeMenuOuvreLaBoiteAvecLesImagesDuProgramme) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Tag, APropos);
     a->FormActivate();
-    EXPECT_EQ(a->windowTitle(), "A propos de Quadrillo");
+    EXPECT_EQ(a->windowTitle(), "À propos de Quadrillo");
+    // Nothing to cancel: "Ok" alone.
+    QStringList boutons;
+    for (auto* b : a->findChildren<QPushButton*>())
+      if (b->isVisibleTo(a)) boutons << b->text();
+    EXPECT_EQ(boutons, QStringList{"Ok"});
     EXPECT_EQ(a->parentWidget(), f.form.get());
     vu = true;
   });
@@ -118,7 +124,9 @@ TEST(ModeEmploi, SansOuvreurLeMessageDitOuEstLeGuide) {
   FenetreDeTest f;
   const QString dossier = QDir::toNativeSeparators(DeChemin(f.programme() / "aide"));
   f.dialogues.AttendreAdresse(Guide(f).toString(), false)
-      .AttendreMessage("Si défaut d'Internet : Vous pouvez trouver le Mode d'emploi\r\ndans le répertoire " + dossier);
+      .AttendreMessage("Le Mode d'emploi n'a pas pu s'ouvrir : aucun navigateur n'a répondu.\nVous le trouverez dans "
+                       "le dossier " + dossier + " : ouvrez-y le fichier Mode_d_emploi_sudoku.html avec votre "
+                       "navigateur.");
   f.form->MenuModeEmploiClick();
 }
 

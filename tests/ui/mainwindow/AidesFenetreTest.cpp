@@ -43,7 +43,10 @@ TEST(AidesFenetre, VerifFinDePartieEtSequentiels) {
   Charger(f.form->Modele(), g);
   f.dialogues.AttendreMessage("Il reste des cases solubles séquentiellement");
   f.form->MenuInfoSequentiel->trigger();
-  f.dialogues.AttendreMessage("Il reste des cases solubles séquentiellement");
+  // Refused, the aid says where the rule is lifted.
+  f.dialogues.AttendreMessage(
+      "Il reste des cases solubles séquentiellement.\nTrouvez-les d'abord, ou levez cette règle : menu Aide > "
+      "Préférences, décochez « Interdire les actions s'il reste des cases solubles séquentiellement ».");
   f.form->MenuTVP->trigger();
   EXPECT_EQ(f.form->Modele().Case(0).GetAfficher(), "");  // refused: grid untouched
   f.dialogues.AttendreMessage({});

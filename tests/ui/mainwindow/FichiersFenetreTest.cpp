@@ -124,8 +124,7 @@ TEST(FichiersFenetre, ParcoursDuJoueur) {
   f.Taper(1, "6");
   f.dialogues.AttendreQuestion(kFermeture, kOui);
   EXPECT_FALSE(w.close());
-  QTest::qWait(20);
-  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isVisible(); }));
   EXPECT_EQ(f.Lire("Défi été_1.sdqi"), Lignes({{0, "5i"}, {1, "6"}, {20, "8i"}, {40, "3i"}, {80, "7i"}}));
 }
 
@@ -629,13 +628,13 @@ TEST(Fermeture, SansSauverEtSauvegardeAbandonnee) {
   f.Taper(0, "4");
   f.dialogues.AttendreQuestion(kFermeture, kOui).AttendreQuestion(kVerification, kGarder).AttendreEnregistrement({});
   EXPECT_FALSE(f.form->close());
-  QTest::qWait(20);
+  Apaiser();
   EXPECT_TRUE(f.form->isVisible());
   EXPECT_FALSE(f.E().FermetureDemandee);
   // A later save is only a save.
   f.dialogues.AttendreEnregistrement(f.Fichier("pb.sdq"));
   f.form->MenuEnregistrer->trigger();
-  QTest::qWait(20);
+  Apaiser();
   EXPECT_TRUE(f.form->isVisible());
   EXPECT_EQ(f.Lire("pb.sdq"), Lignes({{0, "4i"}}));
 }

@@ -86,31 +86,20 @@ TEST(TForm1Demarrage, PremierUsagePuisDemarrageNormal) {
   f.Montrer();
   ASSERT_EQ(f.dialogues.montres.size(), 1);
   EXPECT_EQ(f.dialogues.montres[0],
-            "C'est la première fois que vous utilisez ce programme : \nla Configuration du clavier va s'ouvrir "
-            "(vous la retrouverez dans le menu Aide > Configurer Clavier)");
+            "C'est la première fois que vous utilisez ce programme : les touches d'un clavier courant marchent déjà "
+            "(chiffres, pavé numérique, flèches, Tab, Retour arrière, Suppr).\nLa Configuration du clavier va "
+            "s'ouvrir pour apprendre celles du vôtre ; Échap la referme sans rien changer (vous la retrouverez dans "
+            "le menu Aide > Configurer Clavier)");
   EXPECT_TRUE(std::filesystem::exists(f.documents() / "Sudokus" / "Problemes" / "fic.txt"));
+  EXPECT_EQ(f.magasin->LireEntier(CleTouches, "Touche4"), 52);
+  EXPECT_EQ(f.magasin->LireEntier(CleTouches, "Touche6"), 54);
 
-  // The store now exists, but no wizard gave the 4 and the 6 a key: a second
-  // start leads to the wizard again, saying why.
+  // The store now exists: a start reads it and says nothing.
   f.form.reset();
   f.magasin = std::make_unique<MagasinIni>(f.store());
-  f.dialogues.AttendreMessage(
-      "Le clavier n'est pas encore configuré : \nla Configuration du clavier va s'ouvrir (vous la retrouverez dans "
-      "le menu Aide > Configurer Clavier)");
-  f.dialogues.AttendreDialogue(QDialog::Rejected);
   f.Creer();
   f.Montrer();
-  EXPECT_EQ(f.dialogues.montres.size(), 2);
-  EXPECT_EQ(f.magasin->LireEntier(CleTouches, "Touche6"), 310);
-
-  // Keys learnt: a start reads the store and says nothing.
-  f.form.reset();
-  f.magasin->EcrireEntier(CleTouches, "Touche4", 52);
-  f.magasin->EcrireEntier(CleTouches, "Touche6", 54);
-  ASSERT_TRUE(f.magasin->Valider());
-  f.magasin = std::make_unique<MagasinIni>(f.store());
-  f.Creer();
-  EXPECT_EQ(f.dialogues.montres.size(), 2);
+  EXPECT_EQ(f.dialogues.montres.size(), 1);
 }
 
 // A window stored 700 wide (711 high) on a 1024 x 600 screen: at start it
@@ -208,7 +197,7 @@ TEST(TForm1Grille, UnSeulDessinAuDemarrage) {
   f.form->centralWidget()->installEventFilter(&fond);
   f.Image(40)->installEventFilter(&cellule);
   f.Montrer();
-  QTest::qWait(50);
+  Apaiser();
   EXPECT_EQ(fond.n, 1);
   EXPECT_EQ(cellule.n, 1);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -163,13 +164,18 @@ struct ImpressionFenetre : ::testing::Test {
 // it has no givens yet, and the player is told why nothing is printed.
 TEST_F(ImpressionFenetre, GrilleJamaisEnregistree) {
   f.form->Modele().Case(0).SetAfficher("4");
-  QString titre;
+  QString titre, dossier;
+  const QString avant = QDir::currentPath();
   f.dialogues.AttendreImprimante([&](QPrinter& p) {
     titre = p.docName();
+    dossier = QDir::currentPath();
     VersPdf(Pdf("telquel.pdf"))(p);
   });
   f.form->MenuImpressionTelQuel->trigger();
   EXPECT_EQ(titre.toStdString(), "Sans titre");
+  // Where Qt's dialog proposes the PDF: the problems folder, for the dialog's time only.
+  EXPECT_EQ(dossier, DeChemin(f.documents() / "Sudokus" / "Problemes"));
+  EXPECT_EQ(QDir::currentPath(), avant);
   EXPECT_TRUE(Lire(Pdf("telquel.pdf")).startsWith("%PDF"));
   f.dialogues.AttendreMessage(
       "Le problème n'a pas encore été enregistré : ses chiffres de départ ne sont fixés qu'au premier "

@@ -16,9 +16,19 @@
 
 namespace quadrillo::test {
 
+// Delivers what is already on its way (queued calls, repaints, window
+// events), so that a test can tell what did not happen without waiting on
+// the clock.
+inline void Apaiser() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
 struct FenetreDeTest {
   // premierUsage: no store yet, so the first-use message is expected;
-  // otherwise a store with the keyboard configured.
+  // otherwise a store already made.
   explicit FenetreDeTest(bool premierUsage = false, QStringList arguments = {}) {
     std::filesystem::create_directories(programme() / "Images");
     std::ofstream(programme() / "Images" / "fic.txt") << "fic";
@@ -26,7 +36,6 @@ struct FenetreDeTest {
       MagasinIni m(store());
       Reglages r;
       CreerRegistre(r, m);
-      ApprendreClavier(r);
       MiseAJourRegistre(r, m);
     }
     magasin = std::make_unique<MagasinIni>(store());
@@ -36,18 +45,11 @@ struct FenetreDeTest {
 
   // A keyboard configured on a layout whose digit row gives 48 to 57: the
   // defaults of the 4 and the 6 are no key, and leave the keyboard unlearnt.
-  static void ApprendreClavier(Reglages& r) {
-    r.touche4 = 52;
-    r.touche6 = 54;
-  }
-
-  // The window made again on a store whose window is largeur wide (its keys
-  // learnt), on a screen whose available area is ecran; what was stored.
+  // The window made again on a store whose window is largeur wide, on a screen whose available area is ecran; what was stored.
   Reglages RecreerAvecLargeur(int largeur, QRect ecran) {
     form.reset();
     Reglages r;
     TForm3::AppliquerLargeur(r, largeur);
-    ApprendreClavier(r);
     MiseAJourRegistre(r, *magasin);
     EXPECT_TRUE(magasin->Valider());
     zoneEcran = ecran;

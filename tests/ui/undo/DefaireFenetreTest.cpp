@@ -119,12 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasRemplacement{"Ouvrir",
                         [](FenetreDefaire& f) {
+                          // Resumed from its snapshot: a grid read too.
                           f.dialogues.AttendreOuverture(f.Fichier("pb.sdq")).AttendreQuestion(kModifie, kNon);
+                          f.AttendreReprise("pb.sdq", 0);
                           f.form->MenuOuvrir->trigger();
                         }},
         CasRemplacement{"FichierRecent",
                         [](FenetreDefaire& f) {
                           f.dialogues.AttendreQuestion(kModifie, kNon);
+                          f.AttendreReprise("pb.sdq", 1);
                           f.form->MenuMRU[0]->trigger();
                         }},
         CasRemplacement{"Instantane",
@@ -170,6 +173,30 @@ INSTANTIATE_TEST_SUITE_P(
                           f.form->MenuCorriger->trigger();
                         }}),
     [](const testing::TestParamInfo<CasRemplacement>& info) { return std::string(info.param.nom); });
+
+// Ctrl+Z after an aid's run gives back what the player had typed, struck out
+// and coloured, every cell drawn as before.
+TEST(DefaireAideFenetre, LaGrilleRevientTelleQuelle) {
+  FenetreDefaire f;
+  f.OuvrirProbleme("pb.sdq", FichierDe(kProbleme81));
+  f.form->MenuNtuplesLignes->trigger();  // colours to keep
+  f.Touche(Qt::Key_Tab);
+  for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_4, Qt::Key_X, Qt::Key_4}) f.Touche(k);
+  f.Touche(Qt::Key_Tab);
+  for (Qt::Key k : {Qt::Key_6, Qt::Key_9}) f.Touche(k);
+  const std::vector<std::string> avant = f.Grille();
+  std::vector<QImage> images;
+  for (int n = 0; n < 81; ++n) images.push_back(f.Image(n)->Image());
+
+  for (QAction* aide : {f.form->MenuTVP, f.form->MenuEvident}) {
+    if (aide == f.form->MenuEvident) f.dialogues.AttendreMessage(QStringLiteral("Jeu terminé, c'est gagné !"));
+    aide->trigger();
+    ASSERT_NE(f.Grille(), avant);
+    f.Touche(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Grille(), avant);
+    for (int n = 0; n < 81; ++n) EXPECT_EQ(f.Image(n)->Image(), images[static_cast<size_t>(n)]) << n;
+  }
+}
 
 TEST(RetablirFenetre, RaccourcisDesJoueurs) {
   FenetreDefaire f;
