@@ -244,19 +244,33 @@ TEST(Hasard, UnNiveauHorsDePorteeSAnnuleOuAbandonne) {
 TEST(Hasard, LaGraineDeLaLigneDeCommande) {
   QStringList arguments{"--graine", "77", "pb.sdq"};
   std::vector<std::string> bruts{"--graine", "77", "pb.sdq"};
-  EXPECT_EQ(RetirerGraine(arguments, bruts), 77u);
+  OptionGraine lue = RetirerGraine(arguments, bruts);
+  EXPECT_EQ(lue.graine, 77u);
+  EXPECT_TRUE(lue.refus.isEmpty());
   EXPECT_EQ(arguments, QStringList{"pb.sdq"});
   EXPECT_EQ(bruts, std::vector<std::string>{"pb.sdq"});
 
-  arguments = {"pb.sdq", "--graine", "pas un nombre"};
-  bruts = {};
-  EXPECT_EQ(RetirerGraine(arguments, bruts), std::nullopt);
+  // A file name where the number goes: the file stays to be opened, and the
+  // player learns what the option expects.
+  arguments = {"--graine", "pb.sdq"};
+  bruts = {"--graine", "pb.sdq"};
+  lue = RetirerGraine(arguments, bruts);
+  EXPECT_EQ(lue.graine, std::nullopt);
+  EXPECT_EQ(lue.refus, QStringLiteral("L'option --graine attend un nombre, par exemple « --graine 42 » : "
+                                      "« pb.sdq » n'en est pas un."));
   EXPECT_EQ(arguments, QStringList{"pb.sdq"});
-  arguments = {"--graine"};
-  EXPECT_EQ(RetirerGraine(arguments, bruts), std::nullopt);
-  EXPECT_TRUE(arguments.isEmpty());
+  EXPECT_EQ(bruts, std::vector<std::string>{"pb.sdq"});
+
+  arguments = {"pb.sdq", "--graine"};
+  bruts = {};
+  lue = RetirerGraine(arguments, bruts);
+  EXPECT_EQ(lue.graine, std::nullopt);
+  EXPECT_EQ(lue.refus, QStringLiteral("L'option --graine attend un nombre, par exemple « --graine 42 »."));
+  EXPECT_EQ(arguments, QStringList{"pb.sdq"});
   arguments = {"pb.sdq"};
-  EXPECT_EQ(RetirerGraine(arguments, bruts), std::nullopt);
+  lue = RetirerGraine(arguments, bruts);
+  EXPECT_EQ(lue.graine, std::nullopt);
+  EXPECT_TRUE(lue.refus.isEmpty());
   EXPECT_EQ(arguments, QStringList{"pb.sdq"});
 }
 
