@@ -55,7 +55,7 @@ sources_debian() {
   local nom
   nom="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
   [ -n "$nom" ] || return 0
-  { cat /etc/apt/sources.list.d/*.sources 2>/dev/null; echo; } | awk -v nom="$nom" '
+  { cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true; echo; } | awk -v nom="$nom" '
     function garder(   n, i, s, suites) {
       if (types ~ /(^| )deb( |$)/ && actif != "no" && uris != "") {
         n = split(suites_lues, s, " "); suites = ""
@@ -76,7 +76,7 @@ sources_debian() {
       else if (champ == "suites") suites_lues = $0; else if (champ == "components") comp = $0
       else if (champ == "signed-by") cle = $0; else if (champ == "enabled") actif = tolower($0) }
     END { garder() }'
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk -v nom="$nom" '
+  { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } | awk -v nom="$nom" '
     $1 == "deb" { cle = ""; if ($2 ~ /^\[/) { o = $0; sub(/^deb +\[/, "", o); sub(/\].*/, "", o)
                     if (match(o, /signed-by=[^ ]+/)) cle = substr(o, RSTART + 10, RLENGTH - 10)
                     sub(/^deb +\[[^]]*\] */, "deb ") }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aids/ControleSaisie.h"
 
+#include <algorithm>
+
 #include "aids/Candidats.h"
 #include "aids/Verifications.h"
 
@@ -12,8 +14,20 @@ ValeursGrille ValeursDesCases(const Partie& partie) {
   return v;
 }
 
+ValeursGrille ValeursDesDonnees(const Partie& partie) {
+  const bool fixes = std::any_of(partie.tabCase.begin(), partie.tabCase.end(), [](const auto& c) { return c->GetFixe(); });
+  ValeursGrille v = ValeursDesCases(partie);
+  for (std::size_t n = 0; n < v.size(); ++n)
+    if (fixes && !partie.tabCase[n]->GetFixe()) v[n] = 0;
+  return v;
+}
+
 std::optional<std::string> ControlerLesSolutions(const Partie& partie) {
-  switch (CompterSolutions(ValeursDesCases(partie))) {
+  return ControlerLesSolutions(ValeursDesDonnees(partie));
+}
+
+std::optional<std::string> ControlerLesSolutions(const ValeursGrille& donnees) {
+  switch (CompterSolutions(donnees)) {
     case 0: return messAucuneSolution;
     case 1: return std::nullopt;
     default: return messPlusieursSolutions;

@@ -20,9 +20,17 @@ inline constexpr const char* messPlusieursSolutions =
 // The value of every single, 0 for the other cells.
 ValeursGrille ValeursDesCases(const Partie& partie);
 
-// Nothing when the singles of the grid, taken as the problem's givens, leave
-// exactly one solution; otherwise messAucuneSolution or messPlusieursSolutions.
+// The givens the count takes: the value of every given when the grid has
+// one (a problem playable or pasted with its givens marked: the player's
+// values may be wrong), else of every single (a problem being entered, whose
+// singles its first save makes givens); 0 for the other cells.
+ValeursGrille ValeursDesDonnees(const Partie& partie);
+
+// Nothing when ValeursDesDonnees leave exactly one solution; otherwise
+// messAucuneSolution or messPlusieursSolutions.
 std::optional<std::string> ControlerLesSolutions(const Partie& partie);
+// The same for givens given as values, 0 for a cell without.
+std::optional<std::string> ControlerLesSolutions(const ValeursGrille& donnees);
 
 // Whether every cell holds exactly one digit.
 bool GrillePleine(const Partie& partie);

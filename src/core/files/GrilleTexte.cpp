@@ -15,9 +15,10 @@ namespace {
 constexpr char MarqueDonnee = 'i';
 
 bool EstChiffre(char c) { return c >= '1' && c <= '9'; }
-bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
-bool EstCaseVide(char c) { return c == '0' || c == '.' || c == '_' || c == '*'; }
-bool EntreCases(char c) { return EstBlanc(c) || c == '|'; }
+
+// Below this, a run of cell characters is not meant as a grid: its count
+// would only puzzle the player.
+constexpr int CasesPourUnCompte = 41;
 
 // The text with its byte-order marks dropped and its no-break spaces (the
 // plain, narrow and figure ones a word processor puts in) made blanks.
@@ -49,128 +50,6 @@ std::string Nettoyer(std::string_view texte) {
   return s;
 }
 
-// A rule of a boxed grid: dashes or equals signs, with corners and crossings
-// ("+", "|", and the ".", ":" and "'" of framed candidate grids).
-bool EstRegle(std::string_view l) {
-  bool trait = false;
-  for (const char c : l) {
-    if (c == '-' || c == '=') trait = true;
-    else if (!EstBlanc(c) && c != '+' && c != '|' && c != '.' && c != ':' && c != '\'') return false;
-  }
-  return trait;
-}
-
-bool EstVierge(std::string_view l) { return std::all_of(l.begin(), l.end(), EstBlanc); }
-
-// One character per cell, in any layout.
-std::optional<CasesLues> UnCaractereParCase(const std::vector<std::string_view>& lignes) {
-  CasesLues cases{};
-  std::size_t n = 0;
-  for (const std::string_view l : lignes) {
-    if (EstRegle(l)) continue;
-    for (const char c : l) {
-      if (EntreCases(c) || c == ',' || c == ';') continue;
-      if (!EstChiffre(c) && !EstCaseVide(c)) return std::nullopt;
-      if (n == cases.size()) return std::nullopt;
-      if (EstChiffre(c)) cases[n].afficher = std::string(1, c);
-      ++n;
-    }
-  }
-  if (n != cases.size()) return std::nullopt;
-  return cases;
-}
-
-// A cell of the candidate grid: its digits, a digit and the given mark, or
-// an empty-cell mark.
-std::optional<ContenuCase> CaseDeCandidats(std::string_view mot) {
-  ContenuCase contenu;
-  if (mot.size() == 1 && EstCaseVide(mot.front())) return contenu;
-  if (mot.size() == 2 && EstChiffre(mot.front()) && mot.back() == MarqueDonnee) {
-    contenu.afficher = std::string(1, mot.front());
-    contenu.fixe = true;
-    return contenu;
-  }
-  std::array<bool, 10> montre{};
-  for (const char c : mot) {
-    if (!EstChiffre(c)) return std::nullopt;
-    montre[static_cast<std::size_t>(c - '0')] = true;
-  }
-  for (char d = '1'; d <= '9'; ++d)
-    if (montre[static_cast<std::size_t>(d - '0')]) contenu.afficher += d;
-  return contenu;
-}
-
-// Nine lines of nine cells separated by blanks and "|".
-std::optional<CasesLues> GrilleDeCandidatsLue(const std::vector<std::string_view>& lignes) {
-  CasesLues cases{};
-  std::size_t ligne = 0;
-  for (const std::string_view l : lignes) {
-    if (EstVierge(l) || EstRegle(l)) continue;
-    if (ligne == 9) return std::nullopt;
-    std::size_t colonne = 0;
-    std::size_t i = 0;
-    while (i < l.size()) {
-      if (EntreCases(l[i])) {
-        ++i;
-        continue;
-      }
-      const std::size_t debut = i;
-      while (i < l.size() && !EntreCases(l[i])) ++i;
-      if (colonne == 9) return std::nullopt;
-      const auto contenu = CaseDeCandidats(l.substr(debut, i - debut));
-      if (!contenu) return std::nullopt;
-      cases[9 * ligne + colonne++] = *contenu;
-    }
-    if (colonne != 9) return std::nullopt;
-    ++ligne;
-  }
-  if (ligne != 9) return std::nullopt;
-  return cases;
-}
-
-std::string_view Rogner(std::string_view s) {
-  while (!s.empty() && EstBlanc(s.front())) s.remove_prefix(1);
-  while (!s.empty() && EstBlanc(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// Nine lines of nine fields between commas, semicolons or tabs, as a
-// spreadsheet gives them: an empty field is an empty cell, a field holds one
-// cell of the candidate grid, and a separator may end the line.
-std::optional<CasesLues> ChampsSepares(const std::vector<std::string_view>& lignes) {
-  CasesLues cases{};
-  std::size_t ligne = 0;
-  for (const std::string_view l : lignes) {
-    // A row of empty cells from a spreadsheet is nothing but tabs.
-    if ((EstVierge(l) && l.find('\t') == std::string_view::npos) || EstRegle(l)) continue;
-    const std::size_t premier = l.find_first_of(",;\t");
-    if (premier == std::string_view::npos || ligne == 9) return std::nullopt;
-    const char separateur = l[premier];
-    std::size_t colonne = 0;
-    std::size_t debut = 0;
-    for (;;) {
-      const std::size_t fin = std::min(l.find(separateur, debut), l.size());
-      const std::string_view champ = Rogner(l.substr(debut, fin - debut));
-      if (colonne == 9) {
-        if (!champ.empty() || fin != l.size()) return std::nullopt;
-        break;
-      }
-      if (!champ.empty()) {
-        const auto contenu = CaseDeCandidats(champ);
-        if (!contenu) return std::nullopt;
-        cases[9 * ligne + colonne] = *contenu;
-      }
-      ++colonne;
-      if (fin == l.size()) break;
-      debut = fin + 1;
-    }
-    if (colonne != 9) return std::nullopt;
-    ++ligne;
-  }
-  if (ligne != 9) return std::nullopt;
-  return cases;
-}
-
 // The first unit where a digit stands twice among the cells of one digit.
 bool ChercherDoublon(const Donnees& d, GrilleLue& lue) {
   for (const Unite& u : LesUnites()) {
@@ -191,14 +70,125 @@ bool ChercherDoublon(const Donnees& d, GrilleLue& lue) {
   return false;
 }
 
+// What the search found so far.
+struct Recherche {
+  std::vector<GrilleLue> grilles;  // read and accepted, none the givens of another
+  std::optional<GrilleLue> doublon;
+  int casesTrouvees = -1;
+};
+
+// Whether b is a itself, or holds a's givens and nothing else, as the line
+// that starts a copy.
+bool Contient(const GrilleLue& a, const GrilleLue& b) {
+  if (a.cases == b.cases) return true;
+  for (std::size_t n = 0; n < a.cases.size(); ++n) {
+    const char donnee = (*a.donnees)[n];
+    if (b.cases[n].afficher != (donnee == '0' ? std::string() : std::string(1, donnee))) return false;
+  }
+  return true;
+}
+
+void Garder(GrilleLue g, Recherche& r) {
+  for (const GrilleLue& k : r.grilles)
+    if (Contient(k, g)) return;
+  std::erase_if(r.grilles, [&](const GrilleLue& k) { return Contient(g, k); });
+  r.grilles.push_back(std::move(g));
+}
+
+// Reads a block as a grid; false when it is none at all.
+bool Essayer(const std::vector<std::string_view>& bloc, Recherche& r) {
+  const FormeLue forme = LireForme(bloc);
+  if (!forme.cases) {
+    r.casesTrouvees = std::max(r.casesTrouvees, forme.casesTrouvees);
+    return false;
+  }
+  GrilleLue g;
+  g.cases = *forme.cases;
+  g.marquees = std::any_of(g.cases.begin(), g.cases.end(), [](const ContenuCase& c) { return c.fixe; });
+  Donnees d{};
+  for (std::size_t n = 0; n < d.size(); ++n) {
+    const ContenuCase& c = g.cases[n];
+    d[n] = (g.marquees ? c.fixe : c.afficher.size() == 1) ? c.afficher.front() : '0';
+  }
+  if (ChercherDoublon(d, g)) {
+    if (!r.doublon) r.doublon = g;
+    return true;
+  }
+  g.donnees = d;
+  Garder(std::move(g), r);
+  return true;
+}
+
+// A line that separates blocks; a spreadsheet's row of empty cells is tabs.
+bool Vierge(std::string_view l) {
+  return std::all_of(l.begin(), l.end(), [](char c) { return EstBlancGrille(c) && c != '\t'; });
+}
+
+// A run of lines between sentences; when it is not one grid, each part of it
+// between blank lines is tried (a line of digits under a grid).
+void LireLeBloc(std::vector<std::string_view>& bloc, Recherche& r) {
+  while (!bloc.empty() && Vierge(bloc.back())) bloc.pop_back();
+  const int compteAvant = r.casesTrouvees;
+  if (!bloc.empty() && !Essayer(bloc, r)) {
+    // Counted again part by part: the run's count mixes the parts' cells.
+    if (std::any_of(bloc.begin(), bloc.end(), Vierge)) r.casesTrouvees = compteAvant;
+    std::vector<std::string_view> partie;
+    for (std::size_t i = 0; i <= bloc.size(); ++i) {
+      if (i < bloc.size() && !Vierge(bloc[i])) {
+        partie.push_back(bloc[i]);
+      } else if (!partie.empty()) {
+        if (partie.size() < bloc.size()) Essayer(partie, r);
+        partie.clear();
+      }
+    }
+  }
+  bloc.clear();
+}
+
+// The 81-character words of a sentence ("la grille 53..7.... est dure."),
+// quotes and brackets around them and a full stop after them dropped.
+void LireLaPhrase(std::string_view l, Recherche& r) {
+  std::size_t i = 0;
+  while (i < l.size()) {
+    const std::size_t debut = l.find_first_not_of(" \t\f\v", i);
+    if (debut == std::string_view::npos) return;
+    i = std::min(l.find_first_of(" \t\f\v", debut), l.size());
+    std::string_view mot = l.substr(debut, i - debut);
+    while (!mot.empty() && std::string_view("([\"'").find(mot.front()) != std::string_view::npos) mot.remove_prefix(1);
+    while (!mot.empty() && std::string_view(",;:!?)]\"'").find(mot.back()) != std::string_view::npos) mot.remove_suffix(1);
+    if (mot.size() == 82 && mot.back() == '.') mot.remove_suffix(1);
+    if (mot.size() == 81) Essayer({mot}, r);
+  }
+}
+
+// Parts the text into sentences and runs of grid lines; a long line that is
+// a grid by itself (the givens line of a copy) is a block of its own.
+void ChercherLesGrilles(const std::vector<std::string_view>& lignes, Recherche& r) {
+  std::vector<std::string_view> bloc;
+  for (const std::string_view l : lignes) {
+    if (!PeutEtreDeGrille(l)) {
+      LireLeBloc(bloc, r);
+      LireLaPhrase(l, r);
+    } else if (l.size() >= 80 && LireForme({l}).cases) {
+      LireLeBloc(bloc, r);
+      Essayer({l}, r);
+    } else {
+      bloc.push_back(l);
+    }
+  }
+  LireLeBloc(bloc, r);
+}
+
 }  // namespace
 
-std::string LigneDeGrille(const TabCases& tabCase) {
+std::string LigneDesDonnees(const TabCases& tabCase) {
+  // A problem still being entered has no given yet: its values will be.
+  const bool fixes = std::any_of(tabCase.begin(), tabCase.end(), [](const auto& c) { return c->GetFixe(); });
   std::string s;
   s.reserve(81);
   for (const auto& c : tabCase) {
     const std::string& a = c->GetAfficher();
-    s += a.size() == 1 ? a.front() : '.';
+    s += a.size() == 1 && (c->GetFixe() || !fixes) ? a.front() : '.';
   }
   return s;
 }
@@ -214,6 +204,7 @@ std::string GrilleDeCandidats(const TabCases& tabCase) {
     l = std::max(l, cellules[n].size());
   }
   std::string s;
+  std::string regle;
   for (std::size_t ligne = 0; ligne < 9; ++ligne) {
     std::string l;
     for (std::size_t colonne = 0; colonne < 9; ++colonne) {
@@ -222,52 +213,62 @@ std::string GrilleDeCandidats(const TabCases& tabCase) {
       cellule.resize(largeur[colonne], ' ');
       l += cellule;
     }
+    if (regle.empty()) {
+      // The rule crosses each "|" of the rows, which the aligned columns share.
+      regle = l;
+      for (char& c : regle) c = c == '|' ? '+' : '-';
+    }
+    if (ligne == 3 || ligne == 6) s += regle + '\n';
     while (!l.empty() && l.back() == ' ') l.pop_back();
     s += l + '\n';
   }
   return s;
 }
 
+std::string TexteDeLaGrille(const TabCases& tabCase) { return LigneDesDonnees(tabCase) + '\n' + GrilleDeCandidats(tabCase); }
+
 GrilleLue LireGrilleTexte(std::string_view texte) {
-  GrilleLue lue;
   // Refused before anything is copied or split: a huge paste costs nothing.
-  if (texte.size() > LongueurMaxGrilleTexte) return lue;
+  if (texte.size() > LongueurMaxGrilleTexte) return {};
   const std::string propre = Nettoyer(texte);
-  const std::vector<std::string_view> lignes = DecouperLignes(propre);
-  std::optional<CasesLues> cases = UnCaractereParCase(lignes);
-  if (!cases) cases = ChampsSepares(lignes);
-  if (!cases) cases = GrilleDeCandidatsLue(lignes);
-  if (!cases) return lue;
-  if (std::all_of(cases->begin(), cases->end(), [](const ContenuCase& c) { return c.afficher.empty(); })) {
-    lue.erreur = ErreurGrilleTexte::Vide;
-    return lue;
+  Recherche r;
+  ChercherLesGrilles(DecouperLignes(propre), r);
+  if (r.grilles.size() == 1) return r.grilles.front();
+  GrilleLue refus;
+  if (r.grilles.size() > 1) {
+    refus.erreur = ErreurGrilleTexte::DeuxGrilles;
+  } else if (r.doublon) {
+    refus = *r.doublon;
+  } else if (r.casesTrouvees >= CasesPourUnCompte) {
+    refus.erreur = ErreurGrilleTexte::NombreDeCases;
+    refus.casesTrouvees = r.casesTrouvees;
   }
-  Donnees d{};
-  for (std::size_t n = 0; n < d.size(); ++n) {
-    const std::string& a = (*cases)[n].afficher;
-    d[n] = a.size() == 1 ? a.front() : '0';
-  }
-  if (ChercherDoublon(d, lue)) return lue;
-  lue.donnees = d;
-  lue.cases = *cases;
-  return lue;
+  return refus;
 }
 
 std::string MessageGrilleRefusee(const GrilleLue& lue) {
   switch (lue.erreur) {
-    case ErreurGrilleTexte::Vide:
-      return "Cette grille ne contient aucun chiffre : rien à coller.";
     case ErreurGrilleTexte::Doublon: {
       const char* unite = lue.sens == EnLigne ? "la ligne " : lue.sens == EnColonne ? "la colonne " : "le secteur ";
-      return std::string("Grille refusée : le chiffre ") + lue.chiffre + " figure deux fois dans " + unite +
+      return std::string("Grille refusée : le chiffre donné ") + lue.chiffre + " figure deux fois dans " + unite +
              std::to_string(lue.unite + 1) + ".";
     }
+    case ErreurGrilleTexte::NombreDeCases: {
+      const int ecart = lue.casesTrouvees - 81;
+      return "Grille refusée : le texte compte " + std::to_string(lue.casesTrouvees) + " cases au lieu de 81 (" +
+             (ecart < 0 ? "il en manque " + std::to_string(-ecart) : std::to_string(ecart) + " de trop") + ").";
+    }
+    case ErreurGrilleTexte::DeuxGrilles:
+      return "Le presse-papiers contient deux grilles différentes : copiez-en une seule.";
     case ErreurGrilleTexte::PasUneGrille:
       break;
   }
   return "Le presse-papiers ne contient pas de grille de sudoku.\n"
-         "Une grille se colle sous la forme d'une ligne de 81 caractères (un chiffre par case donnée, "
-         "« 0 » ou « . » pour une case vide) ou de 9 lignes de 9 cases.";
+         "Une grille se colle sous l'une de ces formes, seule ou au milieu d'un texte :\n"
+         "– une ligne de 81 caractères (un chiffre par case donnée, « 0 » ou « . » pour une case vide) ;\n"
+         "– 9 lignes de 9 cases, encadrées ou non de « | » et de filets « --- » ;\n"
+         "– une grille de candidats : 9 lignes de 9 cases, chacune donnant ses chiffres, « i » après un chiffre donné ;\n"
+         "– 9 lignes de 9 champs séparés par des virgules, des points-virgules ou des tabulations, comme dans un tableur.";
 }
 
 }  // namespace quadrillo

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid as text, the way players exchange problems: the 81-character line
-// ("53..7....6..195...", a digit per given or value, "." for an empty or
-// candidate cell) and a 9-line grid of every cell's shown digits, columns
-// aligned and "|" between sectors. Reading accepts these and the other forms
-// players paste from elsewhere.
+// of the givens ("53..7....6..195...") and the candidate grid of every
+// cell's shown digits. Reading accepts these and the other forms players
+// paste from elsewhere, alone or inside a longer text.
 
 #include <array>
 #include <cstddef>
@@ -12,23 +11,29 @@
 #include <string>
 #include <string_view>
 
+#include "board/CompteSolutions.h"
 #include "files/FormatGrille.h"
+#include "files/FormesGrille.h"
 #include "program/Partie.h"
 
 namespace quadrillo {
 
-// The 81-character line of the grid.
-std::string LigneDeGrille(const TabCases& tabCase);
+// The 81-character line of the givens, "." for every other cell; while a
+// problem is entered (no cell a given yet), of its cells of one digit.
+std::string LigneDesDonnees(const TabCases& tabCase);
 
-// The 9-line grid: each cell's shown digits ("." when it shows none, "i"
-// after the digit of a given), each column as wide as its widest cell, " | "
-// between sectors, lines ended by LF.
+// The 9-line grid as players post it: each cell's shown digits ("." when it
+// shows none, "i" after the digit of a given), each column as wide as its
+// widest cell, " | " between sectors, a "---+---" rule between bands, lines
+// ended by LF.
 std::string GrilleDeCandidats(const TabCases& tabCase);
 
-// A problem read from a text: '1'..'9' for a cell of one digit, '0' for any
-// other.
+// What "Copier la grille" puts on the clipboard: the givens line, a line end,
+// then the candidate grid. LireGrilleTexte reads it back as the grid.
+std::string TexteDeLaGrille(const TabCases& tabCase);
+
+// The givens read from a text: '1'..'9' for a given, '0' for any other cell.
 using Donnees = std::array<char, 81>;
-using CasesLues = CasesGrille;
 
 // No grid text is longer: the widest form, a framed candidate grid whose
 // every cell holds nine digits, is under 1,500 characters, and a text padded
@@ -36,33 +41,36 @@ using CasesLues = CasesGrille;
 // before it is taken apart.
 inline constexpr std::size_t LongueurMaxGrilleTexte = 16 * 1024;
 
-enum class ErreurGrilleTexte { PasUneGrille, Doublon, Vide };
+enum class ErreurGrilleTexte { PasUneGrille, Doublon, NombreDeCases, DeuxGrilles };
 
 struct GrilleLue {
   std::optional<Donnees> donnees;
   // When donnees is set: every cell as read, its shown digits and whether the
   // text marks it a given (never any struck-out digit).
   CasesLues cases{};
+  // Whether the text marks its givens: then they alone are givens, its other
+  // cells of one digit being the player's values; otherwise every cell of
+  // one digit is a given.
+  bool marquees = false;
   ErreurGrilleTexte erreur = ErreurGrilleTexte::PasUneGrille;
   // For Doublon: the digit and where it repeats (kind EnLigne, EnColonne,
   // EnSecteur and the unit 0..8).
   char chiffre = '0';
   int sens = 0;
   int unite = 0;
+  // For NombreDeCases: how many cells the text holds.
+  int casesTrouvees = 0;
 };
 
-// Reads a grid. One character per cell: '1'..'9', or '0' '.' '_' '*' for an
-// empty cell, in any layout (one line, nine lines, digits separated by blanks,
-// commas or semicolons, a boxed grid of "|" "-" "+" rules); or the candidate
-// grid: nine lines of nine cells separated by blanks and "|", a cell being
-// its digits ("149"), a digit then "i" for a given, or an empty-cell mark;
-// or nine lines of nine such cells between commas, semicolons or tabs, as a
-// spreadsheet gives them, an empty field being an empty cell. A cell of one
-// digit is a value unless marked a given. A byte-order mark is skipped and
-// no-break spaces are blanks; rule lines ("---+---", ".---.") and blank
-// lines are skipped. Refuses a text that is none of these or longer than
-// LongueurMaxGrilleTexte, a digit twice in a unit among the cells of one
-// digit, or a grid without a digit. Never throws.
+// Reads the grid a text holds, alone or among sentences (a forum post, a
+// title line above it): a block of lines in one of the forms FormesGrille
+// reads, or an 81-character word inside a sentence. A byte-order mark is
+// skipped and no-break spaces are blanks. When the text holds a grid twice,
+// or a grid and its givens alone (as a copy writes them), the fuller one is
+// read. Refuses a text with no grid, two different grids, givens that repeat
+// a digit in a unit (the player's values may), or a text longer than
+// LongueurMaxGrilleTexte; a text of one character per cell that is not 81
+// long says how many it holds. An empty grid is a grid. Never throws.
 GrilleLue LireGrilleTexte(std::string_view texte);
 
 // The French message for a refused text.

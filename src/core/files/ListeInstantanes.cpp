@@ -2,9 +2,11 @@
 #include "files/ListeInstantanes.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "disk/CheminTexte.h"
 #include "disk/FichierSur.h"
+#include "files/CommandesFichiers.h"
 #include "files/FormatGrille.h"
 #include "files/Instantanes.h"
 
@@ -35,13 +37,24 @@ std::vector<InstantaneListe> ListerInstantanes(const fs::path& dossier, const st
   for (const auto& [nom, fichier] : fichiers) {
     InstantaneListe i;
     i.nom = nom.substr(0, nom.size() - std::string_view(ExtInstantane).size());
+    i.numero = NumeroInstantane(nom, NomProbleme);
     std::error_code ec;
     const auto date = fs::last_write_time(fichier, ec);
-    if (!ec) i.date = date;
+    if (!ec) {
+      const auto utc = std::chrono::file_clock::to_sys(date);
+      i.date = std::chrono::duration_cast<std::chrono::seconds>(utc.time_since_epoch()).count();
+    }
     i.remplies = CasesRemplies(fichier);
     liste.push_back(std::move(i));
   }
   return liste;
+}
+
+std::optional<InstantaneListe> DernierInstantane(const std::vector<InstantaneListe>& liste) {
+  std::optional<InstantaneListe> dernier;
+  for (const InstantaneListe& i : liste)
+    if (i.numero && (!dernier || *i.numero > *dernier->numero)) dernier = i;
+  return dernier;
 }
 
 }  // namespace quadrillo

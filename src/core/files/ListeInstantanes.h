@@ -3,6 +3,7 @@
 // The snapshots a player chooses from, as "Redémarrer depuis un instantané"
 // and "Supprimer un instantané" list them.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +12,10 @@
 namespace quadrillo {
 
 struct InstantaneListe {
-  std::string nom;  // the file name without its folder and extension
-  std::optional<std::filesystem::file_time_type> date;  // its last write; nothing when unknown
+  std::string nom;           // the file name without its folder and extension
+  std::optional<int> numero;  // 1..9; nothing for a stray name ("pb_x")
+  // Its last write, in seconds since 1970 (UTC); nothing when unknown.
+  std::optional<std::int64_t> date;
   int remplies = 0;  // its cells of one value, givens included
 };
 
@@ -20,5 +23,8 @@ struct InstantaneListe {
 // (byte-wise), so that snapshots 1 to 9 win over stray names that pass the
 // rule. A snapshot that cannot be read is listed with no cell filled.
 std::vector<InstantaneListe> ListerInstantanes(const std::filesystem::path& dossier, const std::string& NomProbleme);
+
+// The one a reopened game resumes from: the highest number listed.
+std::optional<InstantaneListe> DernierInstantane(const std::vector<InstantaneListe>& liste);
 
 }  // namespace quadrillo

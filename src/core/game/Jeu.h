@@ -52,8 +52,9 @@ struct IssueJeu {
   };
   Fin fin = Fin::Fait;
   std::string message;
-  // A save: the snapshot written, 0 for the problem file.
+  // A save: the snapshot written (0: none), and whether the problem file was.
   int instantane = 0;
+  bool probleme = false;
   bool Reussi() const { return fin == Fin::Fait; }
 };
 

@@ -89,7 +89,7 @@ IssueJeu Jeu::PremierEnregistrement(QuestionsJeu& questions) {
   const std::array<bool, 81> avantFixes = PoserDonnees(partie_, fixes);
   // The comment in memory (typed before this first save, or kept through a
   // correction) goes with the problem file, in the same write.
-  const IssueJeu issue = Ecrire(e.MemoireMemo);
+  IssueJeu issue = Ecrire(e.MemoireMemo);
   if (!issue.Reussi()) {
     // Nothing was written: the grid and the names go back to entry or correction.
     PoserDonnees(partie_, avantFixes);
@@ -100,6 +100,7 @@ IssueJeu Jeu::PremierEnregistrement(QuestionsJeu& questions) {
   // entries would take givens back.
   OublierJournal();
   grilleAcceptee_.reset();
+  issue.probleme = true;
   return issue;
 }
 
@@ -123,14 +124,17 @@ IssueJeu Jeu::EnregistrerJouable(const std::string& chemin) {
   const bool partieEnCours = std::any_of(partie_.tabCase.begin(), partie_.tabCase.end(), [](const auto& c) {
     return !c->GetFixe() && (!c->GetAfficher().empty() || !c->GetIgnorer().empty());
   });
+  IssueJeu issue;
   if (!partieEnCours) {
     e.ProblemeModifie = false;
-    return {};
+  } else {
+    // The problem file holds the problem; the game played on it so far is
+    // its first snapshot. Should that write fail, the problem keeps its file
+    // and the game stays modified for the next save.
+    issue = EnregistrerInstantane();
   }
-  // The problem file holds the problem; the game played on it so far is its
-  // first snapshot. Should that write fail, the problem keeps its file and
-  // the game stays modified for the next save.
-  return EnregistrerInstantane();
+  issue.probleme = true;
+  return issue;
 }
 
 IssueJeu Jeu::EnregistrerInstantane() {

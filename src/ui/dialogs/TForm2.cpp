@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -49,6 +50,13 @@ Cadre CadreDuMode(int mode) {
 QString Legende(const QString& texte) {
   QString s = texte;
   return s.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// "pb_2 : 02/01/2027 17:50, 34 cases remplies": which game each snapshot holds.
+QString LegendeInstantane(const InstantaneListe& i) {
+  QString texte = QString::fromStdString(i.nom) + QStringLiteral(" : ");
+  if (i.date) texte += QDateTime::fromSecsSinceEpoch(*i.date).toString(QStringLiteral("dd/MM/yyyy HH:mm, "));
+  return texte + (i.remplies > 1 ? QStringLiteral("%1 cases remplies") : QStringLiteral("%1 case remplie")).arg(i.remplies);
 }
 
 template <typename T>
@@ -143,8 +151,11 @@ void TForm2::PremiereActivation() {
 void TForm2::ListerInstantanes() {
   listeFichiersSdqi.clear();
   const auto dossier = VersChemin(QFileInfo(NomFichierDeBase).path());
-  for (const InstantaneListe& i : quadrillo::ListerInstantanes(dossier, NomProbleme.toStdString()))
+  legendesSdqi.clear();
+  for (const InstantaneListe& i : quadrillo::ListerInstantanes(dossier, NomProbleme.toStdString())) {
     listeFichiersSdqi << QString::fromStdString(i.nom);
+    legendesSdqi << LegendeInstantane(i);
+  }
 }
 
 void TForm2::CreerTitre(const QString& texte) {
@@ -159,7 +170,7 @@ void TForm2::CreerBoutonsInstantanes() {
   NbBoutons = 0;
   FicAOuvrir.clear();
   for (int i = 0; i < listeFichiersSdqi.size(); ++i) {
-    auto* b = new QRadioButton(Legende(listeFichiersSdqi[i]), this);
+    auto* b = new QRadioButton(Legende(legendesSdqi[i]), this);
     b->setObjectName(QStringLiteral("BtRadio_%1").arg(i));
     b->move(30, i * 24 + 30);
     b->adjustSize();
@@ -178,7 +189,7 @@ void TForm2::CreerCasesInstantanes() {
   NbBoutons = 0;
   FicsASuppr = QStringList(MaxInstantanes, QString());
   for (int i = 0; i < listeFichiersSdqi.size(); ++i) {
-    auto* b = new QCheckBox(Legende(listeFichiersSdqi[i]), this);
+    auto* b = new QCheckBox(Legende(legendesSdqi[i]), this);
     b->setObjectName(QStringLiteral("BtCase_%1").arg(i));
     b->move(30, i * 24 + 30);
     b->adjustSize();

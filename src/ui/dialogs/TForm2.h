@@ -105,8 +105,10 @@ class TForm2 : public QDialog {
   QString TheMemo;
   QString NomDossierImages;
 
-  // Snapshot names without their extension, in display order (at most nine).
+  // Snapshot names without their extension, in display order (at most nine),
+  // and what each button says of them.
   QStringList listeFichiersSdqi;
+  QStringList legendesSdqi;
 
   QPushButton* btAnnul = nullptr;
   QPushButton* BtOk = nullptr;

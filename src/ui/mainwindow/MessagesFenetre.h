@@ -15,6 +15,9 @@ inline const QString messAucunInstantane = QStringLiteral("Ce problème n'a pas 
 inline const QString messPasDeScanner = QStringLiteral("Page inconnue --> pas de scanner pour ce site");
 inline const QString messLibNonTrouvee = QStringLiteral("Fichier Library non trouvée");
 inline const QString messGridLoadingAbsente = QStringLiteral("gridLoading non trouvée dans le fichier Library");
+// The buttons that keep a problem whose solution count is not one.
+inline const QString messEnregistrerQuandMeme = QStringLiteral("Enregistrer quand même");
+inline const QString messGarderLaGrille = QStringLiteral("Garder la grille");
 inline const QString messGrilleVide = QStringLiteral("La grille est vide : abandon");
 
 }  // namespace quadrillo

@@ -32,21 +32,27 @@ std::vector<std::string> ArgumentsBruts(int argc, char* argv[]) {
   return bruts;
 }
 
-std::optional<std::uint64_t> RetirerGraine(QStringList& arguments, std::vector<std::string>& argumentsBruts) {
+OptionGraine RetirerGraine(QStringList& arguments, std::vector<std::string>& argumentsBruts) {
   const QString option = QStringLiteral("--graine");
-  std::optional<std::uint64_t> graine;
-  if (const qsizetype i = arguments.indexOf(option); i >= 0) {
-    bool nombre = false;
-    const qulonglong n = arguments.value(i + 1).toULongLong(&nombre);
-    if (nombre) graine = n;
-    arguments.remove(i, std::min<qsizetype>(2, arguments.size() - i));
+  OptionGraine lue;
+  const qsizetype i = arguments.indexOf(option);
+  if (i < 0) return lue;
+  bool nombre = false;
+  const qulonglong n = arguments.value(i + 1).toULongLong(&nombre);
+  // A file named after the option is still opened.
+  const qsizetype retires = nombre ? 2 : 1;
+  if (nombre) {
+    lue.graine = n;
+  } else {
+    lue.refus = QStringLiteral("L'option --graine attend un nombre, par exemple « --graine 42 »");
+    lue.refus += i + 1 < arguments.size() ? QStringLiteral(" : « %1 » n'en est pas un.").arg(arguments[i + 1])
+                                          : QStringLiteral(".");
   }
-  for (auto it = argumentsBruts.begin(); it != argumentsBruts.end(); ++it) {
-    if (*it != "--graine") continue;
-    argumentsBruts.erase(it, it + std::min<std::ptrdiff_t>(2, argumentsBruts.end() - it));
-    break;
-  }
-  return graine;
+  arguments.remove(i, retires);
+  const auto brut = std::find(argumentsBruts.begin(), argumentsBruts.end(), "--graine");
+  if (brut != argumentsBruts.end())
+    argumentsBruts.erase(brut, brut + std::min<std::ptrdiff_t>(retires, argumentsBruts.end() - brut));
+  return lue;
 }
 
 }  // namespace quadrillo

@@ -44,9 +44,16 @@ struct Services {
   std::chrono::milliseconds delaiHasard{10000};
 };
 
+struct OptionGraine {
+  std::optional<std::uint64_t> graine;
+  // Empty, or the French message for "--graine" not followed by a number.
+  QString refus;
+};
+
 // Takes "--graine N" out of the command-line arguments (both lists) and
-// gives N; nothing when absent or not a number (the option is removed all the same).
-std::optional<std::uint64_t> RetirerGraine(QStringList& arguments, std::vector<std::string>& argumentsBruts);
+// gives N. When what follows is not a number (a file name, say), only the
+// option is taken out and the answer says that it expects one.
+OptionGraine RetirerGraine(QStringList& arguments, std::vector<std::string>& argumentsBruts);
 
 // The command-line arguments after the program name, as bytes on POSIX
 // (QCoreApplication::arguments would have replaced what is not UTF-8); empty

@@ -89,6 +89,8 @@ TForm1::TForm1(Services services, QWidget* parent)
   LblSdqi->setObjectName(QStringLiteral("LblSdqi"));
   CptSdqi = new QLabel(QStringLiteral("0"), centralWidget());
   CptSdqi->setObjectName(QStringLiteral("CptSdqi"));
+  LblStatut = new QLabel(centralWidget());
+  LblStatut->setObjectName(QStringLiteral("LblStatut"));
   CreerMenus();
   FormCreate();
   FormActivate();
@@ -330,6 +332,7 @@ void TForm1::AfficherGrille() {
   LblSdqi->move(5, haut);
   CptSdqi->adjustSize();
   CptSdqi->move(LblSdqi->width() + 7, haut);
+  LblStatut->setGeometry(CptSdqi->x() + 40, haut, qMax(0, width() - CptSdqi->x() - 45), LblSdqi->height());
 }
 
 void TForm1::FormPaint(QPainter& p) {

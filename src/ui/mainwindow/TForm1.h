@@ -76,10 +76,13 @@ class TForm1 : public QMainWindow {
   void MenuMRUClick(int k);
   void ActiverMenusProbleme(bool actifs);
   // Shows the game as it stands after a transition: the game menus, the
-  // caption, the snapshot counter, the recent files and the "Edition" items.
+  // caption, the snapshot counter, the recent files and the "Edition" items;
+  // the status line is cleared.
   void AfficherJeu();
   // Tells the player why a transition did not happen; true when it did.
   bool Signaler(const IssueJeu& issue);
+  // Says what a save wrote in the status line, without a box.
+  void DireEnregistrement(const IssueJeu& issue);
   // Asks the player for a new problem file name, NomPropose offered when not
   // empty; the chosen path, or nothing when the dialog was cancelled.
   std::optional<std::string> DemanderNomFichier(const std::string& NomPropose);
@@ -95,6 +98,9 @@ class TForm1 : public QMainWindow {
   std::string HasardEnTexte() const;
   void ReprendreHasard(const std::string& texte);
   void MenuHasardClick();
+  // A generated problem on the grid, playable at once and written at once
+  // into the problems folder under its proposed name.
+  void PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme);
   // A random problem is being made: the grid and the menus wait for it.
   bool GenerationEnCours() const { return generation_ != nullptr; }
   // The box that offers to cancel it, once shown.
@@ -113,8 +119,10 @@ class TForm1 : public QMainWindow {
   // The question before a modified grid is replaced; true to go on. "Oui"
   // goes on only once the grid is saved.
   bool QuestionAvantDeQuitter();
-  // Opens the problem file; on failure the file names stay as they were.
+  // Opens the problem file, then offers to resume its newest snapshot; on
+  // failure the file names stay as they were.
   bool OuvrirProbleme(const std::string& chemin);
+  void ProposerReprise();
   // Says the game cannot be saved and asks whether to go on all the same
   // (suite: the question); true for "Oui", the game kept otherwise.
   bool ContinuerSansEnregistrer(const QString& suite);
@@ -199,6 +207,8 @@ class TForm1 : public QMainWindow {
   QWidget* Panel1 = nullptr;
   QLabel* LblSdqi = nullptr;
   QLabel* CptSdqi = nullptr;
+  // The window's status line, beside the counter: what the last save wrote.
+  QLabel* LblStatut = nullptr;
   QMenu *MenuFichier = nullptr, *MenuImprimer = nullptr, *MenuEdition = nullptr, *MenuJeu = nullptr,
         *MenuHighLight = nullptr, *MenuNTuples = nullptr, *MenuReprise = nullptr, *MenuAide = nullptr;
   QAction *MenuNouveau = nullptr, *MenuHasard = nullptr, *MenuOuvrir = nullptr, *MenuImpressionTelQuel = nullptr,

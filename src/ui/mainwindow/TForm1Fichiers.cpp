@@ -2,6 +2,7 @@
 // The "Fichier" commands of the main window: each gathers the player's
 // answers, has the game make the transition, and shows what it left.
 
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -75,6 +76,8 @@ void TForm1::AfficherJeu() {
   CptSdqi->adjustSize();
   AfficherMRU();
   MenuEditionClick();
+  // A word about the last save would speak of a game no longer on screen.
+  LblStatut->clear();
 }
 
 bool TForm1::Signaler(const IssueJeu& issue) {
@@ -95,6 +98,18 @@ bool TForm1::Signaler(const IssueJeu& issue) {
       break;
   }
   return false;
+}
+
+void TForm1::DireEnregistrement(const IssueJeu& issue) {
+  const QString nom = QString::fromStdString(partie_.etat.NomProbleme);
+  QString texte;
+  if (issue.probleme && issue.instantane > 0)
+    texte = QStringLiteral("Problème « %1 » et cliché n°%2 enregistrés").arg(nom).arg(issue.instantane);
+  else if (issue.probleme)
+    texte = QStringLiteral("Problème « %1 » enregistré").arg(nom);
+  else
+    texte = QStringLiteral("Cliché n°%1 enregistré").arg(issue.instantane);
+  LblStatut->setText(texte);
 }
 
 QuestionsFenetre TForm1::Questions(const std::string& NomPropose) {
@@ -154,7 +169,22 @@ bool TForm1::OuvrirProbleme(const std::string& chemin) {
   // The game on screen is the file's: no copy of another may outlive it.
   hasard_.reset();
   OublierSecours();
+  ProposerReprise();
   return true;
+}
+
+void TForm1::ProposerReprise() {
+  const auto dernier = DernierInstantane(jeu_.Instantanes());
+  if (!dernier) return;
+  const QString date =
+        dernier->date ? QDateTime::fromSecsSinceEpoch(*dernier->date).toString(QStringLiteral(" 'du' dd/MM/yyyy HH:mm"))
+                      : QString();
+  const QString texte = QStringLiteral("Reprendre la partie au cliché n°%1%2 ?").arg(*dernier->numero).arg(date);
+  // "Oui" takes Return: the player most often comes back to go on.
+  if (services_.dialogues->QuestionParDefaut(QStringLiteral("Reprendre la partie"), texte, {Oui, Non}, 0) != 0) return;
+  const IssueJeu issue = jeu_.OuvrirInstantane(dernier->nom);
+  AfficherJeu();
+  Signaler(issue);
 }
 
 void TForm1::MenuNouveauClick() {
@@ -205,6 +235,7 @@ std::optional<int> TForm1::Enregistrer() {
   if (!Signaler(issue)) return std::nullopt;
   // Saved: a crash from now on must not offer the game back as unsaved.
   OublierSecours();
+  DireEnregistrement(issue);
   return issue.instantane;
 }
 

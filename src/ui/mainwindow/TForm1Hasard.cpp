@@ -6,6 +6,8 @@
 #include <random>
 
 #include "aids/ControleSaisie.h"
+#include "disk/CheminTexte.h"
+#include "files/Instantanes.h"
 #include "mainwindow/GenerationHasard.h"
 #include "mainwindow/TForm1.h"
 #include "puzzles/GenerateurProblemes.h"
@@ -75,11 +77,22 @@ void TForm1::RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGene
   if (resultat.issue == ProblemeGenere::Issue::HorsDelai)
     services_.dialogues->Message(MessageHorsDelai(niveau));
   if (resultat.issue != ProblemeGenere::Issue::Fait) return;
-  jeu_.PoserSaisie(CasesDeValeurs(resultat.grille, false));
+  PoserProblemeAuHasard(niveau, resultat.grille);
+}
+
+void TForm1::PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme) {
+  QuestionsFenetre questions = Questions({});
+  jeu_.PoserProbleme(CasesDeValeurs(probleme, true), questions);
   OublierSecours();
   const QDate aujourdhui = QDate::currentDate();
   hasard_ = ProblemeAuHasardEnCours{&niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
+  // As an import does: in the problems folder at once, so that it is in the
+  // recent files. Should that fail, the first save asks the name.
+  const std::string nom = NomPropose() + ExtProbleme;
+  const IssueJeu issue =
+        jeu_.EcrireProbleme(TexteDeChemin(DossierProblemes(partie_.etat.DossierDocuments) / CheminDeTexte(nom)));
   AfficherJeu();
+  if (Signaler(issue)) DireEnregistrement(issue);
 }
 
 }  // namespace quadrillo

@@ -190,7 +190,10 @@ void TForm1::MenuTelechargerClick() {
   const bool garde = Signaler(jeu_.PoserProbleme(cases, questions));
   if (garde) {
     const IssueJeu issue = jeu_.Enregistrer(questions);
-    if (Signaler(issue)) OublierSecours();
+    if (Signaler(issue)) {
+      OublierSecours();
+      DireEnregistrement(issue);
+    }
   }
   AfficherJeu();
 }

@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <algorithm>
+
 #include "files/GrilleTexte.h"
+#include "mainwindow/MessagesFenetre.h"
 #include "mainwindow/TForm1.h"
 
 namespace quadrillo {
@@ -14,20 +17,26 @@ namespace quadrillo {
 namespace {
 
 // The candidate grid under a type of our own, so that a paste in any copy of
-// the program gets back the candidates and the givens that the plain line
-// drops, without fetching the HTML another program may offer.
+// the program gets back the candidates and the givens, without fetching the
+// HTML another program may offer.
 const QString TypeGrille = QStringLiteral("application/x-quadrillo-grille");
 
-// What to read, cut past the longest grid text to a length still refused, so
-// that a huge clipboard is never copied again whole.
-std::string TexteAColler() {
+// A text cut past the longest grid text to a length still refused, so that
+// a huge clipboard is never copied again whole.
+std::string Coupe(const QByteArray& texte) {
+  return texte.left(static_cast<qsizetype>(LongueurMaxGrilleTexte) + 1).toStdString();
+}
+
+// Our own type when it holds a grid, else the plain text (text() also reads
+// the "text/plain;charset=utf-8" that some programs offer alone).
+GrilleLue GrilleDuPressePapiers() {
   const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
   if (!donnees) return {};
-  const auto limite = static_cast<qsizetype>(LongueurMaxGrilleTexte) + 1;
-  if (donnees->hasFormat(TypeGrille)) return donnees->data(TypeGrille).left(limite).toStdString();
-  // NOTE: on X11, text() asks another program for two encodings in turn (a
-  // millisecond more per paste); "text/plain" alone comes decoded to UTF-8.
-  return donnees->data(QStringLiteral("text/plain")).left(limite).toStdString();
+  if (donnees->hasFormat(TypeGrille)) {
+    GrilleLue lue = LireGrilleTexte(Coupe(donnees->data(TypeGrille)));
+    if (lue.donnees) return lue;
+  }
+  return LireGrilleTexte(Coupe(donnees->text().left(static_cast<qsizetype>(LongueurMaxGrilleTexte) + 1).toUtf8()));
 }
 
 }  // namespace
@@ -35,25 +44,29 @@ std::string TexteAColler() {
 void TForm1::MenuCopierClick() {
   if (!partie_.CasesCreees()) return;
   auto* donnees = new QMimeData;
-  const std::string grille = GrilleDeCandidats(partie_.tabCase);
-  donnees->setText(QString::fromStdString(LigneDeGrille(partie_.tabCase)));
-  // A word processor takes the candidate grid; a plain text field the line.
-  donnees->setHtml(QStringLiteral("<pre>%1</pre>").arg(QString::fromStdString(grille).toHtmlEscaped()));
-  donnees->setData(TypeGrille, QByteArray::fromStdString(grille));
+  const QString texte = QString::fromStdString(TexteDeLaGrille(partie_.tabCase));
+  donnees->setText(texte);
+  donnees->setHtml(QStringLiteral("<pre>%1</pre>").arg(texte.toHtmlEscaped()));
+  donnees->setData(TypeGrille, QByteArray::fromStdString(GrilleDeCandidats(partie_.tabCase)));
   QGuiApplication::clipboard()->setMimeData(donnees);
 }
 
 void TForm1::MenuCollerClick() {
   if (!partie_.CasesCreees()) return;
-  const GrilleLue lue = LireGrilleTexte(TexteAColler());
+  const GrilleLue lue = GrilleDuPressePapiers();
   if (!lue.donnees) {
     services_.dialogues->Message(QString::fromStdString(MessageGrilleRefusee(lue)));
     return;
   }
   if (!QuestionAvantDeQuitter()) return;
-  // Playable at once when the count takes it; its file is named at its first save.
-  QuestionsFenetre questions = Questions({});
-  jeu_.PoserProbleme(lue.cases, questions);
+  if (std::all_of(lue.donnees->begin(), lue.donnees->end(), [](char c) { return c == '0'; })) {
+    // No given: a problem to type in, as after "Nouveau".
+    jeu_.PoserSaisie(lue.cases);
+  } else {
+    // Playable at once when the count takes it; its file is named at its first save.
+    QuestionsFenetre questions(*services_.dialogues, {}, messGarderLaGrille);
+    jeu_.PoserProbleme(lue.cases, questions);
+  }
   hasard_.reset();
   // The game on screen is the pasted one: no copy of the last may outlive it.
   OublierSecours();

@@ -64,10 +64,12 @@ int main(int argc, char* argv[]) {
   services.arguments = QCoreApplication::arguments().mid(1);
   // QApplication has taken its own options out of argv by now.
   services.argumentsBruts = quadrillo::ArgumentsBruts(argc, argv);
-  services.graine = quadrillo::RetirerGraine(services.arguments, services.argumentsBruts);
+  const quadrillo::OptionGraine graine = quadrillo::RetirerGraine(services.arguments, services.argumentsBruts);
+  services.graine = graine.graine;
 
   quadrillo::TForm1 Form1(services);
   quadrillo::MarquerPremierAffichage(Form1);
   Form1.show();
+  if (!graine.refus.isEmpty()) dialogues.Message(graine.refus);
   return app.exec();
 }

@@ -13,6 +13,15 @@ namespace {
 constexpr const char* Solution = SolutionExemple;
 constexpr const char* Probleme = ProblemeExemple;
 
+// The problem's digits as givens, and a wrong value of the player in cell 2.
+std::string DonnesEtValeurFausse() {
+  std::string g(Probleme);
+  for (char& c : g)
+    if (c >= '1' && c <= '9') c = static_cast<char>('A' + (c - '1'));
+  g[2] = '5';  // beside the given 5 of row 1
+  return g;
+}
+
 TEST(ControlerLesSolutions, UneAucuneOuPlusieurs) {
   struct Cas {
     const char* nom;
@@ -21,7 +30,9 @@ TEST(ControlerLesSolutions, UneAucuneOuPlusieurs) {
   };
   const Cas cas[] = {
       {"unique", Probleme, std::nullopt},
-      {"unique, donnés et valeurs mêlés", std::string("EC") + (Probleme + 2), std::nullopt},
+      // Once a cell is a given, the givens alone are the problem.
+      {"deux donnés, le reste valeurs", std::string("EC") + (Probleme + 2), messPlusieursSolutions},
+      {"donnés uniques et valeur fausse du joueur", DonnesEtValeurFausse(), std::nullopt},
       {"vide", std::string(81, '.'), messPlusieursSolutions},
       {"doublon", "55" + std::string(Probleme + 2), messAucuneSolution},
       {"sans issue", "12345678.........9" + std::string(63, '.'), messAucuneSolution},

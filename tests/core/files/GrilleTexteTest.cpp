@@ -38,48 +38,76 @@ std::string PointVirgule(int) { return ";"; }
 std::string Tabulation(int) { return "\t"; }
 std::string Secteurs(int c) { return c % 3 == 0 ? " | " : " "; }
 std::string SecteursSerres(int c) { return c % 3 == 0 ? "|" : ""; }
+std::string Groupes(int c) { return c % 3 == 0 ? " " : ""; }
+std::string GroupesEtTraits(int c) { return c % 3 == 0 ? " | " : ""; }
 std::string Insecable(int c) { return c % 3 == 0 ? "\xC2\xA0|\xC2\xA0" : "\xE2\x80\xAF"; }
 
-TEST(GrilleTexte, LaLigneEtLaGrilleDeCandidatsDUnePartie) {
+// Each line of a text between `avant` and `apres`.
+std::string Entourer(const std::string& texte, const std::string& avant, const std::string& apres) {
+  std::string s;
+  for (const auto l : DecouperLignes(texte)) s += avant + std::string(l) + apres + "\n";
+  return s;
+}
+
+TEST(GrilleTexte, CeQueLaCopieEcrit) {
   test::PartieDeTest t;
   t.Charger("E3..7....");  // a given 5, a value 3, a value 7
   t.partie.Case(2).SetAfficher("149");
   t.partie.Case(80).SetAfficher("26");
-  EXPECT_EQ(LigneDeGrille(t.partie.tabCase), "53..7" + std::string(76, '.'));
-
+  // The givens alone on the line; the values and candidates in the grid.
+  EXPECT_EQ(LigneDesDonnees(t.partie.tabCase), "5" + std::string(80, '.'));
   const std::string g = GrilleDeCandidats(t.partie.tabCase);
-  // The given carries its mark; column 0 is as wide as "5i", column 2 as
-  // "149", column 8 as "26"; "|" between sectors.
-  EXPECT_EQ(g.substr(0, g.find('\n')), "5i 3 149 | . 7 . | . . .");
-  EXPECT_EQ(std::count(g.begin(), g.end(), '\n'), 9);
-  EXPECT_EQ(g.substr(g.rfind('\n', g.size() - 2) + 1), ".  . .   | . . . | . . 26\n");
+  // Column 0 is as wide as "5i", column 2 as "149", column 8 as "26"; the
+  // rules cross the "|" of the rows.
+  const std::string vide = ".  . .   | . . . | . . .";
+  EXPECT_EQ(g, "5i 3 149 | . 7 . | . . .\n" + vide + "\n" + vide + "\n" +
+                   "---------+-------+-------\n" + vide + "\n" + vide + "\n" + vide + "\n" +
+                   "---------+-------+-------\n" + vide + "\n" + vide + "\n" + ".  . .   | . . . | . . 26\n");
+  EXPECT_EQ(TexteDeLaGrille(t.partie.tabCase), LigneDesDonnees(t.partie.tabCase) + "\n" + g);
+
+  // A problem still being entered has no given: its values are the line's.
+  t.Charger("53..7....");
+  EXPECT_EQ(LigneDesDonnees(t.partie.tabCase), "53..7" + std::string(76, '.'));
 }
 
-// Each form the copy writes reads back: the line as the grid's cells of one
-// digit, the candidate grid as every cell with its given mark.
+// Each part of the copy, and the whole, reads back as the same game: a
+// wrong one too (the player's 3 twice in row 1), and the empty grid.
 TEST(GrilleTexte, CeQueLaCopieEcritSeRelitALIdentique) {
   test::PartieDeTest t;
-  t.Charger("E3..7...." "..B" + std::string(60, '.') + "9");
+  t.Charger("E3.37...." "..B" + std::string(60, '.') + "9");
   t.partie.Case(2).SetAfficher("149");
   t.partie.Case(4).SetIgnorer("2");  // struck-out digits are not copied
   t.partie.Case(79).SetAfficher("123456789");
   t.partie.Case(80).SetAfficher("26");
+  std::string donnees(81, '0');
+  donnees[0] = '5';
+  donnees[11] = '2';
 
-  const GrilleLue candidats = LireGrilleTexte(GrilleDeCandidats(t.partie.tabCase));
-  ASSERT_TRUE(candidats.donnees);
-  for (int n = 0; n < 81; ++n) {
-    const TCase& c = t.partie.Case(n);
-    EXPECT_EQ(candidats.cases[static_cast<std::size_t>(n)], (ContenuCase{c.GetAfficher(), "", c.GetFixe()})) << n;
+  for (const std::string& texte : {GrilleDeCandidats(t.partie.tabCase), TexteDeLaGrille(t.partie.tabCase)}) {
+    const GrilleLue lue = LireGrilleTexte(texte);
+    ASSERT_TRUE(lue.donnees) << texte;
+    EXPECT_TRUE(lue.marquees);
+    EXPECT_EQ(Texte(*lue.donnees), donnees);
+    for (int n = 0; n < 81; ++n) {
+      const TCase& c = t.partie.Case(n);
+      EXPECT_EQ(lue.cases[static_cast<std::size_t>(n)], (ContenuCase{c.GetAfficher(), "", c.GetFixe()})) << n;
+    }
+    // Laid into another game, the grid copies back as the same text.
+    test::PartieDeTest u;
+    PoserGrille(u.partie, lue.cases);
+    EXPECT_EQ(TexteDeLaGrille(u.partie.tabCase), TexteDeLaGrille(t.partie.tabCase));
   }
-  const GrilleLue ligne = LireGrilleTexte(LigneDeGrille(t.partie.tabCase));
+  // The line alone: the givens, as givens of a problem to play.
+  const GrilleLue ligne = LireGrilleTexte(LigneDesDonnees(t.partie.tabCase));
   ASSERT_TRUE(ligne.donnees);
-  EXPECT_EQ(ligne.donnees, candidats.donnees);
-  EXPECT_EQ(Texte(*ligne.donnees).substr(0, 12), "530070000002");
+  EXPECT_FALSE(ligne.marquees);
+  EXPECT_EQ(Texte(*ligne.donnees), donnees);
 
-  // Laid into another game, the grid copies back as the same text.
-  test::PartieDeTest u;
-  PoserGrille(u.partie, candidats.cases);
-  EXPECT_EQ(GrilleDeCandidats(u.partie.tabCase), GrilleDeCandidats(t.partie.tabCase));
+  test::PartieDeTest vide;
+  const GrilleLue rien = LireGrilleTexte(TexteDeLaGrille(vide.partie.tabCase));
+  ASSERT_TRUE(rien.donnees);
+  EXPECT_EQ(Texte(*rien.donnees), std::string(81, '0'));
+  EXPECT_EQ(rien.cases, CasesLues{});
 }
 
 TEST(GrilleTexte, FormesDUnChiffreParCase) {
@@ -96,6 +124,15 @@ TEST(GrilleTexte, FormesDUnChiffreParCase) {
       {"cadre", "+-------+-------+-------+\n" + Disposer("_", Secteurs, "|-------+-------+-------|\n", "\n") +
                     "+-------+-------+-------+\n"},
       {"cadre serre", Disposer("*", SecteursSerres, "---+---+---\n", "\n")},
+      {"cadre aux coins en etoile",
+       "*-----------*\n" + Entourer(Disposer(".", SecteursSerres, "---+---+---\n", "\n"), "|", "|") + "*-----------*\n"},
+      {"cadre en etoile et filets en etoile",
+       "*---*---*---*\n" + Entourer(Disposer(".", SecteursSerres, "*---*---*---*\n", "\n"), "|", "|") + "*---*---*---*\n"},
+      {"groupes de trois", Disposer("0", Groupes, "\n", "\n")},
+      {"groupes de trois entre traits", Disposer(".", GroupesEtTraits, "----+-----+----\n", "\n")},
+      {"regle suivie d'une tabulation", Disposer(".", Secteurs, "------+-------+------\t\n", "\n")},
+      {"bandes entre signes egal", Disposer(".", Secteurs, "======+=======+======\n", "\n")},
+      {"une ligne de 81 champs", Disposer("", PointVirgule, "", ";")},
       {"espaces", Disposer("0", Espace, "", "\n")},
       {"virgules", Disposer("0", Virgule, "", "\n")},
       {"virgules et espaces", Disposer("0", VirguleEspace, "", ",\n")},
@@ -149,11 +186,45 @@ TEST(GrilleTexte, GrillesDeCandidats) {
       tableur += marquee[i];
     }
   }
+  // The same framed by stars, on the outside only or at every crossing.
+  std::string etoiles;
+  std::string etoilesPartout;
+  for (const auto l : DecouperLignes(encadree)) {
+    std::string ligne(l);
+    std::string partout(l);
+    if (ligne.find("---") != std::string::npos) {
+      for (char& c : ligne)
+        if (c == '.' || c == ':' || c == '\'') c = '*';
+      for (char& c : partout)
+        if (c != '-') c = '*';
+    }
+    etoiles += ligne + "\n";
+    etoilesPartout += partout + "\n";
+  }
+  // Bands parted by blank lines.
+  std::string espacee;
+  int rang = 0;
+  for (const auto l : DecouperLignes(marquee)) espacee += std::string(rang++ % 3 == 0 ? "\n" : "") + std::string(l) + "\n";
+  // Spreadsheet rows: a field of several digits is one cell's candidates.
   const struct {
     const char* nom;
     std::string texte;
     std::vector<std::pair<int, ContenuCase>> attendues;
   } cas[] = {
+      {"encadree d'etoiles", etoiles, {{0, {"5", "", false}}, {2, {"149", "", false}}, {80, {}}}},
+      {"etoiles a chaque croisement", etoilesPartout, {{2, {"149", "", false}}, {10, {"27", "", false}}}},
+      {"lignes vides entre les bandes", espacee,
+       {{0, {"5", "", true}}, {80, {"123456789", "", false}}}},
+      {"champs de candidats", "8,12,,0,0,0,0,0,0\n5;9;7;;23;8;6;4;1\n" + std::string(7, '\t') + "\t\n" +
+                                  std::string(6, ',') + ",,\n" + ";;;;;;;;\n;;;;;;;;\n;;;;;;;;\n;;;;;;;;\n;;;;;;;;\n",
+       {{0, {"8", "", false}}, {1, {"12", "", false}}, {2, {}}, {3, {}}, {9, {"5", "", false}}, {12, {}},
+        {13, {"23", "", false}}, {14, {"8", "", false}}, {17, {"1", "", false}}}},
+      // A row of empty cells first or last is still a row.
+      {"tableur commencant par une ligne vide", std::string(8, '\t') + "\n" + tableur.substr(tableur.find('\n') + 1),
+       {{0, {}}, {9, {}}, {80, {"123456789", "", false}}}},
+      {"tableur finissant par une ligne vide",
+       tableur.substr(0, tableur.rfind('\n', tableur.size() - 2) + 1) + std::string(8, '\t') + "\n",
+       {{0, {"5", "", true}}, {80, {}}}},
       {"encadree", encadree,
        {{0, {"5", "", false}}, {2, {"149", "", false}}, {3, {"26", "", false}}, {10, {"27", "", false}},
         {80, {}}}},
@@ -188,15 +259,22 @@ TEST(GrilleTexte, TextesRefuses) {
   const std::size_t fin = candidats.find('\n');
   const std::string dixCases = candidats.substr(0, fin) + " .\n" + candidats.substr(fin + 1);
   const std::string pad(LongueurMaxGrilleTexte - probleme.size(), ' ');
+  const std::string huitCases = candidats.substr(0, fin - 2) + "\n" + candidats.substr(fin + 1);
+  std::string autre(probleme);
+  autre[2] = '4';
+  const std::string champsVides = std::string(8, ',') + "\n";
   const struct {
     std::string texte;
     ErreurGrilleTexte erreur;
     std::string message;
   } cas[] = {
       {"", ErreurGrilleTexte::PasUneGrille, "Le presse-papiers ne contient pas de grille"},
-      {"Bonjour", ErreurGrilleTexte::PasUneGrille, "ne contient pas de grille"},
-      {std::string(probleme.substr(0, 80)), ErreurGrilleTexte::PasUneGrille, "ligne de 81 caractères"},
-      {std::string(probleme) + "1", ErreurGrilleTexte::PasUneGrille, "ne contient pas"},
+      {"Bonjour", ErreurGrilleTexte::PasUneGrille, "9 lignes de 9 champs séparés par des virgules"},
+      {"Bonjour", ErreurGrilleTexte::PasUneGrille, "une grille de candidats"},
+      {std::string(probleme.substr(0, 80)), ErreurGrilleTexte::NombreDeCases, "80 cases au lieu de 81 (il en manque 1)"},
+      {std::string(probleme) + "1", ErreurGrilleTexte::NombreDeCases, "82 cases au lieu de 81 (1 de trop)"},
+      {Disposer(".", Secteurs, "------+-------+------\n", "\n").substr(2), ErreurGrilleTexte::NombreDeCases,
+       "80 cases"},
       {std::string(probleme.substr(0, 40)) + "x" + std::string(probleme.substr(41)), ErreurGrilleTexte::PasUneGrille, ""},
       // A grid padded past the longest grid text is refused unread.
       {std::string(probleme) + pad + " ", ErreurGrilleTexte::PasUneGrille, "9 lignes de 9 cases"},
@@ -207,12 +285,25 @@ TEST(GrilleTexte, TextesRefuses) {
       {"5,3,,,7,,,,,\n" + candidats.substr(fin + 1), ErreurGrilleTexte::PasUneGrille, ""},  // ten fields
       {"12i" + candidats.substr(2), ErreurGrilleTexte::PasUneGrille, ""},  // a given of two digits
       {"10" + candidats.substr(2), ErreurGrilleTexte::PasUneGrille, ""},
+      {"11" + candidats.substr(2), ErreurGrilleTexte::PasUneGrille, ""},          // a digit twice
+      {"1234567891" + candidats.substr(2), ErreurGrilleTexte::PasUneGrille, ""},  // ten digits
+      {"1234567891" + champsVides + champsVides + champsVides + champsVides + champsVides + champsVides +
+           champsVides + champsVides + champsVides,
+       ErreurGrilleTexte::PasUneGrille, ""},
+      {huitCases, ErreurGrilleTexte::PasUneGrille, ""},
+      {Disposer("", Virgule, "", ",,\n"), ErreurGrilleTexte::PasUneGrille, ""},  // eleven fields a line
+      {Disposer("", Virgule, "", ",1\n"), ErreurGrilleTexte::PasUneGrille, ""},  // ten
+      {Disposer("", Virgule, "", "\n") + "5,,,,,,,,\n", ErreurGrilleTexte::PasUneGrille, ""},  // ten lines
+      {Disposer("", Virgule, "", "\n") + "12\n", ErreurGrilleTexte::PasUneGrille, ""},  // a line without fields
+      {"2027", ErreurGrilleTexte::PasUneGrille, "ne contient pas de grille"},    // too few to count
+      {std::string(40, '.'), ErreurGrilleTexte::PasUneGrille, "ne contient pas de grille"},
+      {std::string(41, '.'), ErreurGrilleTexte::NombreDeCases, "41 cases au lieu de 81 (il en manque 40)"},
+      {std::string(probleme) + "\n\n" + autre, ErreurGrilleTexte::DeuxGrilles, "deux grilles différentes"},
       {"1a" + candidats.substr(2), ErreurGrilleTexte::PasUneGrille, ""},
-      {std::string(81, '.'), ErreurGrilleTexte::Vide, "aucun chiffre"},
-      {ligneDouble, ErreurGrilleTexte::Doublon, "le chiffre 5 figure deux fois dans la ligne 1."},
-      {colonneDouble, ErreurGrilleTexte::Doublon, "le chiffre 6 figure deux fois dans la colonne 1."},
-      {secteurDouble, ErreurGrilleTexte::Doublon, "le chiffre 3 figure deux fois dans le secteur 1."},
-      {candidatsDouble, ErreurGrilleTexte::Doublon, "le chiffre 4 figure deux fois dans la colonne 1."},
+      {ligneDouble, ErreurGrilleTexte::Doublon, "le chiffre donné 5 figure deux fois dans la ligne 1."},
+      {colonneDouble, ErreurGrilleTexte::Doublon, "le chiffre donné 6 figure deux fois dans la colonne 1."},
+      {secteurDouble, ErreurGrilleTexte::Doublon, "le chiffre donné 3 figure deux fois dans le secteur 1."},
+      {candidatsDouble, ErreurGrilleTexte::Doublon, "le chiffre donné 4 figure deux fois dans la colonne 1."},
   };
   for (const auto& c : cas) {
     const GrilleLue lue = LireGrilleTexte(c.texte);
@@ -224,6 +315,90 @@ TEST(GrilleTexte, TextesRefuses) {
   EXPECT_TRUE(LireGrilleTexte(std::string(probleme) + pad).donnees);
   // Candidates alone are digits enough.
   EXPECT_TRUE(LireGrilleTexte(candidats).donnees);
+}
+
+// A grid among sentences, as a forum post is copied whole.
+TEST(GrilleTexte, UneGrilleAuMilieuDUnTexte) {
+  const std::string encadree = "+-------+-------+-------+\n" +
+                               Disposer(".", Secteurs, "|-------+-------+-------|\n", "\n") +
+                               "+-------+-------+-------+\n";
+  const std::string boxee = Entourer(encadree, "| ", " |");
+  std::string autre(probleme);
+  autre[2] = '4';
+  const struct {
+    const char* nom;
+    std::string texte;
+  } lus[] = {
+      {"message de forum", "Bonjour à tous,\nvoici la grille du jour, 3 étoiles :\n\n" + encadree +
+                               "\nBonne chance ! (12 minutes pour moi)\n"},
+      {"titre au-dessus", "Grille du jour\n*-----------*\n" +
+                              Entourer(Disposer(".", SecteursSerres, "---+---+---\n", "\n"), "|", "|") +
+                              "*-----------*\n"},
+      {"ligne dans une phrase", "Essayez celle-ci : " + std::string(probleme) + ". Difficile !"},
+      {"ligne entre guillemets", "La grille \"" + std::string(probleme) + "\", niveau 2."},
+      {"chiffres sous la grille", encadree + "\n2027\n"},
+      {"la meme grille deux fois", std::string(probleme) + "\nsoit :\n" + encadree},
+      {"la meme grille de candidats deux fois",
+       encadree.substr(0, encadree.find("| .")) + "| 12 " + encadree.substr(encadree.find("| .") + 4) + "ou encore\n" +
+           encadree.substr(0, encadree.find("| .")) + "| 12 " + encadree.substr(encadree.find("| .") + 4)},
+      {"grille dans un cadre de texte", boxee},
+  };
+  for (const auto& c : lus) {
+    const GrilleLue lue = LireGrilleTexte(c.texte);
+    ASSERT_TRUE(lue.donnees) << c.nom << "\n" << c.texte;
+    EXPECT_EQ(Texte(*lue.donnees), probleme) << c.nom;
+  }
+
+  const struct {
+    std::string texte;
+    ErreurGrilleTexte erreur;
+    std::string message;
+  } refuses[] = {
+      {"Bonjour à tous,\n12 essais, 3 réussis.\n", ErreurGrilleTexte::PasUneGrille, "seule ou au milieu d'un texte"},
+      {"Grille 1 :\n" + std::string(probleme) + "\nGrille 2 :\n" + autre + "\n", ErreurGrilleTexte::DeuxGrilles,
+       "deux grilles différentes"},
+      {"La grille du jour :\n" + std::string(probleme.substr(1)) + "\nBon jeu.", ErreurGrilleTexte::NombreDeCases,
+       "80 cases au lieu de 81 (il en manque 1)"},
+      // The grid's own count, not that of the grid and a number under it.
+      {"La grille du jour :\n" + std::string(probleme.substr(1)) + "\n\n2027\n", ErreurGrilleTexte::NombreDeCases,
+       "80 cases au lieu de 81"},
+      // The first repeat found is the one said.
+      {std::string(81, '.').replace(0, 2, "11") + "\npuis\n" + std::string(81, '.').replace(0, 2, "22"),
+       ErreurGrilleTexte::Doublon, "le chiffre donné 1 figure deux fois dans la ligne 1"},
+  };
+  for (const auto& c : refuses) {
+    const GrilleLue lue = LireGrilleTexte(c.texte);
+    EXPECT_FALSE(lue.donnees) << c.texte;
+    EXPECT_EQ(lue.erreur, c.erreur) << c.texte;
+    EXPECT_NE(MessageGrilleRefusee(lue).find(c.message), std::string::npos) << MessageGrilleRefusee(lue);
+  }
+}
+
+}  // namespace
+}  // namespace quadrillo
+
+namespace quadrillo {
+namespace {
+
+// The givens of a read grid: the cells of one digit, or the marked ones alone.
+TEST(GrilleTexte, LesDonneesLues) {
+  std::string candidats;
+  for (int l = 0; l < 9; ++l) candidats += l == 0 ? "5 3 12 | . . . | . . .\n" : ". . . | . . . | . . .\n";
+  std::string marquee = candidats;
+  marquee.replace(0, 1, "5i");
+  const struct {
+    std::string texte;
+    bool marquees;
+    std::string donnees;
+  } cas[] = {{candidats, false, "530"}, {marquee, true, "500"}};
+  for (const auto& c : cas) {
+    const GrilleLue lue = LireGrilleTexte(c.texte);
+    ASSERT_TRUE(lue.donnees) << c.texte;
+    EXPECT_EQ(lue.marquees, c.marquees);
+    EXPECT_EQ(Texte(*lue.donnees).substr(0, 4), c.donnees + "0");
+    EXPECT_EQ(lue.cases[1], (ContenuCase{"3", "", false}));
+    EXPECT_EQ(lue.cases[2], (ContenuCase{"12", "", false}));
+  }
 }
 
 }  // namespace

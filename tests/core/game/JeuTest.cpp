@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 
 #include "aids/ControleSaisie.h"
 
@@ -96,6 +98,7 @@ TEST(Jeu, UnePartieEntiere) {
   const IssueJeu premiere = b.jeu.Enregistrer(b.reponses);
   ASSERT_TRUE(premiere.Reussi()) << premiere.message;
   EXPECT_EQ(premiere.instantane, 0);
+  EXPECT_TRUE(premiere.probleme);
   EXPECT_EQ(b.jeu.Etape(), EtapeJeu::Enregistre);
   EXPECT_TRUE(b.jeu.Jouable());
   EXPECT_EQ(b.Donnees(), 78);
@@ -111,6 +114,7 @@ TEST(Jeu, UnePartieEntiere) {
     const IssueJeu i = b.jeu.Enregistrer(b.reponses);
     ASSERT_TRUE(i.Reussi()) << k;
     EXPECT_EQ(i.instantane, k);
+    EXPECT_FALSE(i.probleme);
     EXPECT_TRUE(b.Existe("pb_" + std::to_string(k) + ".sdqi"));
   }
   EXPECT_EQ(b.jeu.NbInstantanes(), 9);
@@ -196,6 +200,7 @@ TEST(Jeu, UnProblemePoseEstJouableAussitot) {
   const IssueJeu i = b.jeu.Enregistrer(b.reponses);
   ASSERT_TRUE(i.Reussi()) << i.message;
   EXPECT_EQ(i.instantane, 1);
+  EXPECT_TRUE(i.probleme);
   EXPECT_EQ(b.jeu.Etape(), EtapeJeu::Enregistre);
   const std::string probleme = LireOctets(b.dossier.chemin / "colle.sdq");
   EXPECT_EQ(probleme.substr(0, 10), "5i\r\n3i\r\n\r\n");
@@ -280,6 +285,14 @@ TEST(Jeu, LaListeDesInstantanesDitCeQueChacunContient) {
   EXPECT_TRUE(liste[1].date.has_value());
   EXPECT_EQ(liste[2].nom, "pb_x");
   EXPECT_EQ(liste[2].remplies, 0);
+  EXPECT_FALSE(liste[2].numero);
+  // Written just now: the date is today's, to the second.
+  const auto maintenant = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_LE(std::abs(*liste[1].date - maintenant), 60);
+  const auto dernier = DernierInstantane(liste);
+  ASSERT_TRUE(dernier);
+  EXPECT_EQ(dernier->nom, "pb_2");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <fstream>
 
 #include "mainwindow/Services.h"
@@ -70,10 +72,12 @@ void Preparer(TForm2& d, int mode, const DossierProbleme& dossier, const QString
   d.show();
 }
 
+// The snapshot names the buttons start with (their date and cells follow).
 QStringList Legendes(QDialog& d, const char* prefixe) {
   QStringList l;
   for (int i = 0; i < 10; ++i)
-    if (auto* b = Controle<QAbstractButton>(d, QStringLiteral("%1%2").arg(prefixe).arg(i))) l << b->text();
+    if (auto* b = Controle<QAbstractButton>(d, QStringLiteral("%1%2").arg(prefixe).arg(i)))
+      l << b->text().section(QStringLiteral(" : "), 0, 0);
   return l;
 }
 
@@ -154,6 +158,26 @@ TEST(TForm2ChoixInstantane, TriesParNumeroEtLePremierChoisiSansClic) {
   EXPECT_EQ(Controle(d, "Titre"), nullptr);
 }
 
+// Each snapshot says when it was taken and how far the game had gone.
+TEST(TForm2ChoixInstantane, ChaqueInstantaneDitSaDateEtSesCasesRemplies) {
+  DossierProbleme dossier({"pb_1.sdqi", "pb_2.sdqi"});
+  std::ofstream(dossier.chemin / "pb_2.sdqi", std::ios::binary) << "5i\r\n3\r\n12\r\n\r\n7\r\n";
+  const auto quand = QDateTime(QDate(2027, 1, 2), QTime(17, 50)).toSecsSinceEpoch();
+  std::filesystem::last_write_time(
+        dossier.chemin / "pb_2.sdqi",
+        std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(quand))));
+  for (int mode : {ChoixInstantane, SupprInstantane}) {
+    TForm2 d;
+    Preparer(d, mode, dossier, "pb");
+    const char* prefixe = mode == ChoixInstantane ? "BtRadio_" : "BtCase_";
+    auto* b = Controle<QAbstractButton>(d, QStringLiteral("%1%2").arg(prefixe).arg(1));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), QStringLiteral("pb_2 : 02/01/2027 17:50, 3 cases remplies"));
+    EXPECT_TRUE(Controle<QAbstractButton>(d, QStringLiteral("%1%2").arg(prefixe).arg(0))->text().endsWith(
+          QStringLiteral(", 0 case remplie")));
+  }
+}
+
 TEST(TForm2ChoixInstantane, UnClicChoisitSonFichier) {
   DossierProbleme dossier({"pb_1.sdqi", "pb_2.sdqi", "pb_3.sdqi"});
   TForm2 d;
@@ -227,7 +251,7 @@ TEST_P(TForm2SupprInstantane, CasesCocheesPuisOk) {
   for (int i = 0; i < 9; ++i) {
     auto* b = Controle<QCheckBox>(d, QStringLiteral("BtCase_%1").arg(i));
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text(), QStringLiteral("pb_%1").arg(i + 1));
+    EXPECT_TRUE(b->text().startsWith(QStringLiteral("pb_%1 : ").arg(i + 1))) << b->text().toStdString();
     EXPECT_EQ(b->pos(), QPoint(30, i * 24 + 30));
     EXPECT_FALSE(b->isChecked());
   }

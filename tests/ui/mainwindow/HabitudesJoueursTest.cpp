@@ -34,7 +34,9 @@ TEST(PressePapiers, CopierLaGrilleEnCours) {
   Taper(*f.form, Qt::Key_C, Qt::ControlModifier);
   const QMimeData* d = QGuiApplication::clipboard()->mimeData();
   ASSERT_TRUE(d);
-  EXPECT_EQ(d->text(), QStringLiteral("5") + QString(80, QChar('.')));
+  // Nothing is a given yet: the value 5 will be one.
+  EXPECT_TRUE(d->text().startsWith(QStringLiteral("5") + QString(80, QChar('.')) + '\n'));
+  EXPECT_TRUE(d->text().contains(QStringLiteral("\n5 26 . | . . . | . . .\n")));
   EXPECT_TRUE(d->html().contains(QStringLiteral("5 26 . | . . . | . . .")));
   // Ctrl+C copied; it struck nothing out and typed nothing.
   EXPECT_EQ(f.form->Modele().Case(1).GetAfficher(), "26");
@@ -79,7 +81,7 @@ TEST(PressePapiers, UnTexteQuiNEstPasUneGrilleNeChangeRien) {
     EXPECT_EQ(p.Case(0).GetAfficher(), "9");
     EXPECT_TRUE(p.etat.ProblemeModifie);
   }
-  EXPECT_TRUE(f.dialogues.montres.last().contains(QStringLiteral("le chiffre 5 figure deux fois dans la ligne 1")));
+  EXPECT_TRUE(f.dialogues.montres.last().contains(QStringLiteral("le chiffre donné 5 figure deux fois dans la ligne 1")));
 }
 
 TEST(Raccourcis, AfficheesDansLesMenusEtCtrlNAtteintPasLaGrille) {

@@ -131,32 +131,44 @@ struct FenetreHasard : FenetreFichiers {
 
 const DefinitionNiveau& Niveau(const char* nom) { return *NiveauNomme(NiveauxStandard(), nom); }
 
-TEST(Hasard, LeNiveauDemandeArriveCommeUnProblemeEntre) {
+// A generated problem is playable at once and already has its file, under
+// the level, the date and the first free number.
+TEST(Hasard, LeNiveauDemandeArriveJouableEtDejaEnregistre) {
   FenetreHasard f(42);
+  const std::string date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+  const std::string premier = "Hasard-Moyen-" + date + "-1";
+  f.Ecrire(premier + ".sdq", "déjà là");
+  const std::string propose = "Hasard-Moyen-" + date + "-2";
   f.Demander(1);
   ASSERT_FALSE(f.dialogues.boutons.isEmpty());
   EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Moyen", "Difficile", "Annuler"}));
-  EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau("Moyen"), 42));
-  for (int n = 0; n < 81; ++n) EXPECT_FALSE(f.P().Case(n).GetFixe()) << n;
-  EXPECT_TRUE(f.E().ProblemeModifie);
-  EXPECT_TRUE(f.E().NomFichierDeBase.empty());
-  EXPECT_FALSE(f.MenusActifs());
+  const ValeursGrille probleme = ProblemeAuHasard(Niveau("Moyen"), 42);
+  EXPECT_EQ(f.Grille(), probleme);
+  for (int n = 0; n < 81; ++n) EXPECT_EQ(f.P().Case(n).GetFixe(), probleme[static_cast<std::size_t>(n)] != 0) << n;
+  EXPECT_TRUE(f.MenusActifs());
+  EXPECT_EQ(f.E().NomFichierDeBase, f.Texte(propose + ".sdq"));
+  EXPECT_EQ(f.P().reglages.MRU[0], f.Texte(propose + ".sdq"));
+  EXPECT_EQ(f.Lire(premier + ".sdq"), "déjà là");
+  EXPECT_FALSE(f.E().ProblemeModifie);
+  EXPECT_EQ(f.form->windowTitle(), QString::fromStdString("Sudoku : " + propose));
+  EXPECT_EQ(f.form->LblStatut->text(), QString::fromStdString("Problème « " + propose + " » enregistré"));
 
-  // The first save offers the level, the date and the first free number.
-  const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-  const std::string premier = "Hasard-Moyen-" + date.toStdString() + "-1";
-  f.Ecrire(premier + ".sdq", "déjà là");
-  const std::string propose = "Hasard-Moyen-" + date.toStdString() + "-2";
-  f.dialogues.AttendreEnregistrement(f.Fichier(propose + ".sdq"));
-  f.form->MenuEnregistrer->trigger();
-  EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(f.Fichier(propose)));
-  EXPECT_TRUE(f.Existe(propose + ".sdq"));
-  EXPECT_TRUE(f.P().Case(0).GetFixe() == (f.Grille()[0] != 0));
+  // The aids, undo and the snapshots work at once.
+  f.form->MenuTVPClick();
+  const int vide = PremiereCaseNonFixe(f.P().tabCase);
+  EXPECT_GT(f.P().Case(vide).GetAfficher().size(), 1u);
+  f.P().Case(vide).SetAfficher("");
+  f.Taper(vide, "4");
+  f.form->MenuDernModifClick();
+  EXPECT_EQ(f.P().Case(vide).GetAfficher(), "");
+  f.dialogues.AttendreMessage(QStringLiteral("Le cliché a pris le n° 1"));
+  f.form->MenuCreerInstantane->trigger();
+  EXPECT_TRUE(f.Existe(propose + "_1.sdqi"));
 
   // The next problem takes the next seed; "Nouveau" forgets the proposed name.
   f.Demander(0);
   EXPECT_EQ(f.Grille(), ProblemeAuHasard(Niveau("Facile"), 43));
-  f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
+  EXPECT_TRUE(f.Existe("Hasard-Facile-" + date + "-1.sdq"));
   f.form->MenuNouveau->trigger();
   f.Taper(0, "5");
   f.dialogues.AttendreQuestion(kVerification, kGarder).AttendreEnregistrement({});
@@ -190,9 +202,9 @@ TEST(Hasard, UnNiveauAjouteALaTableEstOffert) {
   EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Corsé", "Annuler"}));
   EXPECT_EQ(f.Grille(), ProblemeAuHasard(niveaux[1], 9, niveaux));
   const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-  f.dialogues.AttendreEnregistrement({});
-  f.form->MenuEnregistrer->trigger();
-  EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(f.Fichier("Hasard-Corsé-" + date.toStdString() + "-1")));
+  // Written at once under the new level's name.
+  EXPECT_EQ(f.E().NomFichierDeBase, f.Texte("Hasard-Corsé-" + date.toStdString() + "-1.sdq"));
+  EXPECT_TRUE(f.Existe("Hasard-Corsé-" + date.toStdString() + "-1.sdq"));
 }
 
 // A level that no problem reaches: a box offers to stop after a moment, and
@@ -232,19 +244,33 @@ TEST(Hasard, UnNiveauHorsDePorteeSAnnuleOuAbandonne) {
 TEST(Hasard, LaGraineDeLaLigneDeCommande) {
   QStringList arguments{"--graine", "77", "pb.sdq"};
   std::vector<std::string> bruts{"--graine", "77", "pb.sdq"};
-  EXPECT_EQ(RetirerGraine(arguments, bruts), 77u);
+  OptionGraine lue = RetirerGraine(arguments, bruts);
+  EXPECT_EQ(lue.graine, 77u);
+  EXPECT_TRUE(lue.refus.isEmpty());
   EXPECT_EQ(arguments, QStringList{"pb.sdq"});
   EXPECT_EQ(bruts, std::vector<std::string>{"pb.sdq"});
 
-  arguments = {"pb.sdq", "--graine", "pas un nombre"};
-  bruts = {};
-  EXPECT_EQ(RetirerGraine(arguments, bruts), std::nullopt);
+  // A file name where the number goes: the file stays to be opened, and the
+  // player learns what the option expects.
+  arguments = {"--graine", "pb.sdq"};
+  bruts = {"--graine", "pb.sdq"};
+  lue = RetirerGraine(arguments, bruts);
+  EXPECT_EQ(lue.graine, std::nullopt);
+  EXPECT_EQ(lue.refus, QStringLiteral("L'option --graine attend un nombre, par exemple « --graine 42 » : "
+                                      "« pb.sdq » n'en est pas un."));
   EXPECT_EQ(arguments, QStringList{"pb.sdq"});
-  arguments = {"--graine"};
-  EXPECT_EQ(RetirerGraine(arguments, bruts), std::nullopt);
-  EXPECT_TRUE(arguments.isEmpty());
+  EXPECT_EQ(bruts, std::vector<std::string>{"pb.sdq"});
+
+  arguments = {"pb.sdq", "--graine"};
+  bruts = {};
+  lue = RetirerGraine(arguments, bruts);
+  EXPECT_EQ(lue.graine, std::nullopt);
+  EXPECT_EQ(lue.refus, QStringLiteral("L'option --graine attend un nombre, par exemple « --graine 42 »."));
+  EXPECT_EQ(arguments, QStringList{"pb.sdq"});
   arguments = {"pb.sdq"};
-  EXPECT_EQ(RetirerGraine(arguments, bruts), std::nullopt);
+  lue = RetirerGraine(arguments, bruts);
+  EXPECT_EQ(lue.graine, std::nullopt);
+  EXPECT_TRUE(lue.refus.isEmpty());
   EXPECT_EQ(arguments, QStringList{"pb.sdq"});
 }
 

@@ -4,6 +4,8 @@
 // place is never followed.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QDate>
 
 #include <QProcess>
@@ -70,14 +72,27 @@ struct FenetreSecours : FenetreDeTest {
   DialoguesScriptes muets;
 };
 
-// A random problem taken back after a crash: its first save still offers the
-// name of its level and date.
+// A random problem that could not be written at once stays without a file:
+// taken back after a crash, its first save still offers its name.
 TEST(SecoursFenetre, UnProblemeAuHasardRevientAvecSonNom) {
+  struct DisqueEnPanne : OperationsFichier {
+    std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+      if (enPanne) return std::error_code(ENOSPC, std::generic_category());
+      return OperationsFichier::EcrireTout(chemin, octets);
+    }
+    bool enPanne = true;
+  } disque;
   FenetreSecours f;
+  f.operations = &disque;
+  f.form.reset();
+  f.Creer();
   f.Montrer();
-  f.dialogues.AttendreQuestion(QStringLiteral("Nouveau problème au hasard"), 0);
+  f.dialogues.AttendreQuestion(QStringLiteral("Nouveau problème au hasard"), 0).AttendreMessage({});
   f.form->MenuHasard->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 10000));
+  EXPECT_TRUE(f.form->LeJeu().Jouable());
+  EXPECT_TRUE(f.form->Modele().etat.NomFichierDeBase.empty());
+  disque.enPanne = false;
   f.Ecrire();
   f.Tuer();
   f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), 0);

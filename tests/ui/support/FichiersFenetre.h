@@ -15,6 +15,7 @@
 #include "disk/CheminTexte.h"
 #include "files/FormatGrille.h"
 #include "files/Instantanes.h"
+#include "program/TextesFichiers.h"
 #include "support/FenetreDeTest.h"
 #include "support/FichiersDeTest.h"
 
@@ -67,12 +68,21 @@ struct FenetreFichiers : FenetreDeTest {
     for (const char c : chiffres) P().Case(n).AddChar(static_cast<std::uint16_t>(c));
   }
 
-  // Writes kProbleme under nom and opens it from the menu.
+  // Writes kProbleme under nom and opens it from the menu; a problem with
+  // snapshots is opened bare ("Non" to resuming the newest).
   void OuvrirProbleme(const std::string& nom, const std::string& octets = kProbleme) {
     Ecrire(nom, octets);
     dialogues.AttendreOuverture(Fichier(nom));
+    AttendreReprise(nom, 1);
     form->MenuOuvrir->trigger();
     ASSERT_EQ(E().NomFichierDeBase, Texte(nom));
+  }
+
+  // When the problem nom has snapshots, its opening asks whether to resume:
+  // answered with bouton (0 "Oui", 1 "Non").
+  void AttendreReprise(const std::string& nom, int bouton) {
+    if (CompterInstantanes(Problemes(), ExtractNomProbleme(nom)) > 0)
+      dialogues.AttendreQuestion(QStringLiteral("Reprendre la partie"), bouton);
   }
 
   // Saves the grid as a snapshot and checks that it took that number.
@@ -83,13 +93,14 @@ struct FenetreFichiers : FenetreDeTest {
 };
 
 // The dialog as the player uses it: its controls built, one act, then "Ok".
+// A snapshot is found by its name, which starts its caption.
 inline std::function<void(QDialog&)> ChoisirInstantane(const QString& legende) {
   return [legende](QDialog& d) {
     auto& f = static_cast<TForm2&>(d);
     f.FormActivate();
     QRadioButton* choisi = nullptr;
     for (auto* b : f.findChildren<QRadioButton*>())
-      if (b->text() == legende) choisi = b;
+      if (b->text().startsWith(legende + QStringLiteral(" : "))) choisi = b;
     ASSERT_NE(choisi, nullptr) << legende.toStdString();
     choisi->setChecked(true);
     f.BtOkClick();
@@ -103,7 +114,7 @@ inline std::function<void(QDialog&)> CocherInstantanes(const QStringList& legend
     for (const QString& l : legendes) {
       QCheckBox* coche = nullptr;
       for (auto* b : f.findChildren<QCheckBox*>())
-        if (b->text() == l) coche = b;
+        if (b->text().startsWith(l + QStringLiteral(" : "))) coche = b;
       ASSERT_NE(coche, nullptr) << l.toStdString();
       coche->setChecked(true);
     }

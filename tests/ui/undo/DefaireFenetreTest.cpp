@@ -119,12 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasRemplacement{"Ouvrir",
                         [](FenetreDefaire& f) {
+                          // Resumed from its snapshot: a grid read too.
                           f.dialogues.AttendreOuverture(f.Fichier("pb.sdq")).AttendreQuestion(kModifie, kNon);
+                          f.AttendreReprise("pb.sdq", 0);
                           f.form->MenuOuvrir->trigger();
                         }},
         CasRemplacement{"FichierRecent",
                         [](FenetreDefaire& f) {
                           f.dialogues.AttendreQuestion(kModifie, kNon);
+                          f.AttendreReprise("pb.sdq", 1);
                           f.form->MenuMRU[0]->trigger();
                         }},
         CasRemplacement{"Instantane",
