@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store as the program uses it: the write after "Préférences"
 // Ok (about 120 values), with one value changed and with none, and a store
-// holding thousands of values besides ours, read at start and written.
+// holding thousands of values besides ours, read at start and written;
+// beside them the floor, the same bytes written safely and nothing else.
 // The store lives under TMPDIR (a tmpfs there leaves the disk's flush out).
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "disk/FichierSur.h"
 #include "settings/MagasinIni.h"
 #include "settings/StockageReglages.h"
 
@@ -86,6 +88,42 @@ void BM_PreferencesRienDeChange(benchmark::State& state) {
   state.SetComplexityN(120 + state.range(0));
 }
 BENCHMARK(BM_PreferencesRienDeChange)->Apply(TaillesDeMagasin);
+
+// One value written alone, as a store's user may: the store's own cost
+// beside the floor below.
+void BM_UneValeurEcrite(benchmark::State& state) {
+  Dossier d;
+  const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
+  MagasinIni m(fichier);
+  Charges(m);
+  int dim = 52;
+  for (auto _ : state) {
+    dim = dim == 52 ? 53 : 52;
+    m.EcrireEntier(CleQuadrillo, "DimCase", dim);
+    benchmark::DoNotOptimize(m.Valider());
+  }
+  state.SetComplexityN(120 + state.range(0));
+}
+BENCHMARK(BM_UneValeurEcrite)->Apply(TaillesDeMagasin);
+
+// The floor of the write: the same bytes as the store holds after a write of
+// BM_PreferencesUneValeurChangee, written as any safe write must (a temporary
+// file, flushed to the disk, renamed over the store), with none of the
+// store's own work. A write of the store costs at most 1.5 times this.
+void BM_PlancherEcriture(benchmark::State& state) {
+  Dossier d;
+  const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
+  std::string octets;
+  if (LireFichierEntier(fichier, octets)) state.SkipWithError("the store could not be read");
+  fs::path temporaire = fichier;
+  temporaire += ".tmp";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(OperationsStandard().EcrireTout(temporaire, octets));
+    benchmark::DoNotOptimize(OperationsStandard().Renommer(temporaire, fichier));
+  }
+  state.SetComplexityN(120 + state.range(0));
+}
+BENCHMARK(BM_PlancherEcriture)->Apply(TaillesDeMagasin);
 
 // What the start costs: the store read once, every value looked up.
 void BM_LectureAuDemarrage(benchmark::State& state) {

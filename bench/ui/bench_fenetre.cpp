@@ -51,9 +51,17 @@ void Apaiser() {
 // A shown main window on temporary folders; nb problems files lie beside the
 // problem pb.sdq, which is opened.
 struct Fenetre {
-  explicit Fenetre(int nbProblemes = 0) {
+  // autresValeurs: values of someone else's that the store holds besides ours.
+  explicit Fenetre(int nbProblemes = 0, int autresValeurs = 0) {
     const std::filesystem::path racine = VersChemin(dossier.path());
     Services s = ServicesDeMesure(racine, dialogues, magasin);
+    if (autresValeurs > 0) {
+      std::string texte = "\n[Software\\Quadrillo\\Extra]\n";
+      for (int i = 0; i < autresValeurs; ++i) texte += "Valeur" + std::to_string(i) + "=dword:0000002a\n";
+      std::ofstream(racine / "registre.ini", std::ios::app) << texte;
+      magasin = std::make_unique<MagasinIni>(racine / "registre.ini");
+      s.magasin = magasin.get();
+    }
     if (nbProblemes > 0) {
       const std::filesystem::path problemes = racine / "problemes";
       std::filesystem::create_directories(problemes);
@@ -110,9 +118,10 @@ void BM_ToucheSurGrillePleine(benchmark::State& state) {
 }
 BENCHMARK(BM_ToucheSurGrillePleine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// From the dialog's "Ok" to the settled repaint: a new width, or the same.
+// From the dialog's "Ok" to the settled repaint: a new width, or the same;
+// range(1) values of someone else's in the store.
 void BM_PreferencesOk(benchmark::State& state) {
-  Fenetre f;
+  Fenetre f(0, static_cast<int>(state.range(1)));
   f.Remplir();
   TForm1& w = *f.form;
   const bool nouvelle = state.range(0) == 1;
@@ -130,9 +139,15 @@ void BM_PreferencesOk(benchmark::State& state) {
   }
   // The command's own part, before Qt repaints the window.
   state.counters["commande_ms"] = benchmark::Counter(commande, benchmark::Counter::kAvgIterations);
-  state.SetLabel(nouvelle ? "new width" : "width unchanged");
+  state.SetLabel(std::string(nouvelle ? "new width" : "width unchanged") + ", " + std::to_string(state.range(1)) +
+                 " other values in the store");
 }
-BENCHMARK(BM_PreferencesOk)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreferencesOk)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 10000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // "Prendre un cliché instantané" in a folder of range(0) problems.
 void BM_Instantane(benchmark::State& state) {

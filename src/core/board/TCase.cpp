@@ -235,7 +235,6 @@ void TCase::fonctionAfficher() {
 void TCase::DessinerChiffres() {
   Img_->Remplir(CouleurBlanc);
   Decrire();
-  if (Afficher.empty()) return;
   const Reglages& r = R();
   if (Afficher.size() == 1) {
     if (!EstChiffre(Afficher[0])) return;
@@ -244,16 +243,28 @@ void TCase::DessinerChiffres() {
                 Fixe ? r.CouleurFixe : r.CouleurGrand);
     return;
   }
-  std::array<Glyphe, 9> glyphes;
+  // The candidates, then the struck-out digits in their own slots, faint, so
+  // that the player sees what was struck before restoring it.
+  std::array<Glyphe, 18> glyphes;
   size_t nb = 0;
-  for (size_t i = 0; i < Afficher.size() && nb < glyphes.size(); ++i) {
+  for (size_t i = 0; i < Afficher.size() && nb < 9; ++i) {
     const char d = Afficher[i];
     if (!EstChiffre(d) || Dans(Ignorer, d)) continue;
     const char code = i < Couleur.size() ? Couleur[i] : ColorStandard;
     glyphes[nb++] = {r.PosXChiffre[d - '0'], r.PosYChiffre[d - '0'], d, CouleurDuCode(code)};
   }
+  const size_t premierBarre = nb;
+  for (const char d : Ignorer)
+    if (EstChiffre(d) && nb < glyphes.size()) glyphes[nb++] = {r.PosXChiffre[d - '0'], r.PosYChiffre[d - '0'], d, r.CouleurBarre};
+  if (nb == 0) return;
   Img_->Textes(std::span<const Glyphe>(glyphes.data(), nb),
                Police{r.PolicePetitCaracteres, r.TailPolicePetit, r.BoldPetit});
+  // The stroke runs through the middle of the digit, a pixel past each side.
+  for (size_t i = premierBarre; i < nb; ++i) {
+    const Glyphe& g = glyphes[i];
+    const int y = g.y + r.SizeYPetitChiffre * 11 / 20;
+    Img_->Ligne(g.x - 1, y, g.x + r.SizeXPetitChiffre + 1, y, r.CouleurBarre);
+  }
 }
 
 void TCase::Set_Cursor(bool OnOff) {

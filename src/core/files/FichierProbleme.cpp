@@ -65,14 +65,7 @@ ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
   }
   etat.ProblemeModifie = false;
   partie.reglages.CheminProblemes = DossierDe(*chemin);
-  resultat.titre = PrefixeTitre + etat.NomProbleme;
-  resultat.activerMenus = true;
-  const fs::path dossier = chemin->parent_path().empty() ? fs::path(".") : chemin->parent_path();
-  resultat.nbInstantanes = CompterInstantanes(dossier, etat.NomProbleme);
-  if (probleme) {
-    MettreAJourFichiersRecents(partie, magasin);
-    resultat.fichiersRecentsChanges = true;
-  }
+  if (probleme) MettreAJourFichiersRecents(partie, magasin);
   return resultat;
 }
 
@@ -86,14 +79,10 @@ ResultatFichier Ecrire(Partie& partie, MagasinReglages& magasin, OperationsFichi
   if (auto erreur = creer ? CreerFichierSur(*chemin, octets, operations) : EcrireFichierSur(*chemin, octets, operations))
     return Echec(std::move(erreur));
 
-  resultat.activerMenus = true;
   partie.etat.ProblemeModifie = false;
   partie.etat.CorrectionDemandee = false;
   PlacerCurseurSurPremiereCaseNonFixe(partie);
-  if (ExtensionDe(*chemin) == ExtProbleme) {
-    MettreAJourFichiersRecents(partie, magasin);
-    resultat.fichiersRecentsChanges = true;
-  }
+  if (ExtensionDe(*chemin) == ExtProbleme) MettreAJourFichiersRecents(partie, magasin);
   return resultat;
 }
 

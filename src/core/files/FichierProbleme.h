@@ -2,9 +2,9 @@
 #pragma once
 // Reading and writing the grid as a problem file (".sdq") or a snapshot
 // (".sdqi"), on the file named by partie.etat.NomFichierATraiter (UTF-8).
-// Neither routine talks to the player or throws: each returns what the main
-// window must do next, or the system's error text to show in a message box.
-// Both need the 81 cells to exist.
+// Neither routine talks to the player or throws: each returns the system's
+// error text when the file could not be read or written. Both need the 81
+// cells to exist; the game (game/Jeu.h) calls them.
 
 #include <optional>
 #include <string_view>
@@ -24,12 +24,6 @@ struct ResultatFichier {
   // grid, the names, the comment and the recent files are then as they were.
   ErreurES erreur;
   bool Reussi() const { return !erreur; }
-
-  // On success:
-  bool activerMenus = false;             // MenuEdition, MenuJeu, MenuReprise
-  std::optional<std::string> titre;      // the new window caption (reading only)
-  std::optional<int> nbInstantanes;      // the new text of CptSdqi (reading only)
-  bool fichiersRecentsChanges = false;   // rebuild MenuMRU0..5 from reglages.MRU
 };
 
 // Reads the file into the grid. The caller has set NomFichierATraiter, and

@@ -33,6 +33,7 @@ enum class ModeImpression { TelQuel, Origine, Vierge };
 struct CaseImprimee {
   std::string afficher;
   bool fixe = false;
+  std::string ignorer;  // struck out: printed faint and crossed among candidates
 };
 struct GrilleImprimee {
   std::string titre;

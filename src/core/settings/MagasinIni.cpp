@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/MagasinIni.h"
 
+#include "disk/EmpreinteFichier.h"
 #include "disk/FichierSur.h"
 #include "settings/FormatIni.h"
 
@@ -36,7 +37,11 @@ void MagasinIni::Charger() {
 }
 
 // The file as it is now; the writes of this copy not yet in it stay apart.
+// A file that is still the one read or written last is not read again.
 void MagasinIni::Relire() {
+  const std::optional<EmpreinteFichier> empreinte = EmpreinteDe(fichier_);
+  if (charge_ && empreinte && empreinte_ && *empreinte == *empreinte_) return;
+  empreinte_ = empreinte;
   charge_ = true;
   present_ = false;
   illisible_ = false;
@@ -48,6 +53,7 @@ void MagasinIni::Relire() {
     // A folder we cannot look into is as good as an unreadable file.
     if (ec || LireFichierEntier(fichier_, texte)) {
       illisible_ = true;
+      empreinte_.reset();
       texte.clear();
     } else {
       present_ = true;
@@ -58,6 +64,7 @@ void MagasinIni::Relire() {
 
 void MagasinIni::LireTexte(const std::string& texte) {
   lignes_.clear();
+  texteAJour_ = false;
   // CR LF, LF or CR alone end a line alike: the file may come from any
   // editor, and our own values never hold a bare CR or LF. Each line keeps
   // its own end, so that a line not written stays byte for byte.
@@ -110,68 +117,126 @@ void MagasinIni::Indexer() {
 
 // Puts every change into the lines in one pass: a value the file holds is
 // rewritten on its line, a new one goes after its section's last line, a new
-// section at the end. True when a line changed: a value equal to the file's
-// costs no write.
+// section at the end. The index follows: a rewritten value changes its entry
+// only, lines put in move the entries after them, and the file is never
+// indexed again. True when a line changed: a value equal to the file's costs
+// no write.
 bool MagasinIni::Fusionner() {
   bool change = false;
-  std::vector<std::vector<std::string>> ajouts(sections_.size());
-  std::vector<std::pair<std::string, std::vector<std::string>>> nouvelles;
+  std::vector<std::vector<const Changement*>> ajouts(sections_.size());
+  std::vector<std::pair<std::string, std::vector<const Changement*>>> nouvelles;
   std::unordered_map<std::string, size_t> indexNouvelles;
   for (const auto& c : changements_) {
-    const std::string ligne = c.nom + '=' + Format(c.valeur);
     const std::string cle = Replier(c.cle);
     const auto is = indexSections_.find(cle);
     if (is == indexSections_.end()) {
       const auto [it, neuve] = indexNouvelles.try_emplace(cle, nouvelles.size());
       if (neuve) nouvelles.push_back({c.cle, {}});
-      if (!c.nom.empty()) nouvelles[it->second].second.push_back(ligne);
+      if (!c.nom.empty()) nouvelles[it->second].second.push_back(&c);
       change = true;
       continue;
     }
     if (c.nom.empty()) continue;
-    const Section& s = sections_[is->second];
+    Section& s = sections_[is->second];
     const auto ie = s.entrees.find(Replier(c.nom));
     if (ie == s.entrees.end()) {
-      ajouts[is->second].push_back(ligne);
+      ajouts[is->second].push_back(&c);
       change = true;
     } else if (ie->second.valeur != c.valeur) {
       std::string& l = lignes_[ie->second.ligne];
-      l = ligne + std::string(FinDe(l));
+      std::string nouvelle = c.nom + '=' + Format(c.valeur) + std::string(FinDe(l));
+      if (nouvelle.size() == l.size())
+        retouches_.push_back(ie->second.ligne);
+      else
+        texteAJour_ = false;
+      l = std::move(nouvelle);
+      ie->second.valeur = c.valeur;
       change = true;
     }
   }
-  std::vector<std::pair<size_t, size_t>> points;  // where each section's new values go
+  if (Inserer(ajouts)) change = true;
+  for (auto& [nom, valeurs] : nouvelles) AjouterSection(nom, valeurs);
+  return change;
+}
+
+bool MagasinIni::Inserer(const std::vector<std::vector<const Changement*>>& ajouts) {
+  std::vector<std::pair<size_t, size_t>> points;  // where each section's new values go, and the section
   for (size_t k = 0; k < ajouts.size(); ++k)
     if (!ajouts[k].empty()) points.emplace_back(sections_[k].fin, k);
-  if (points.empty() && nouvelles.empty()) return change;
+  if (points.empty()) return false;
+  texteAJour_ = false;
   std::sort(points.begin(), points.end());
+  // A line at or after a point moves down by what every point up to it put in.
+  std::vector<size_t> positions, cumul;
+  size_t total = 0;
+  for (const auto& [position, k] : points) {
+    positions.push_back(position);
+    cumul.push_back(total += ajouts[k].size());
+  }
+  const auto decalage = [&](size_t ligne) -> size_t {
+    const auto n = std::upper_bound(positions.begin(), positions.end(), ligne) - positions.begin();
+    return n == 0 ? 0 : cumul[static_cast<size_t>(n - 1)];
+  };
+  for (Section& s : sections_) {
+    if (s.fin < positions.front()) continue;  // nothing above it moved
+    for (auto& [nom, e] : s.entrees) e.ligne += decalage(e.ligne);
+    s.fin += decalage(s.fin);
+  }
   std::vector<std::string> lignes;
-  lignes.reserve(lignes_.size() + changements_.size() + 2 * nouvelles.size());
+  lignes.reserve(lignes_.size() + total);
   auto p = points.begin();
   for (size_t i = 0; i <= lignes_.size(); ++i) {
-    for (; p != points.end() && p->first == i; ++p)
-      for (auto& l : ajouts[p->second]) lignes.push_back(std::move(l));
+    for (; p != points.end() && p->first == i; ++p) {
+      Section& s = sections_[p->second];
+      for (const Changement* c : ajouts[p->second]) {
+        Entree& e = s.entrees[Replier(c->nom)];
+        e.ligne = lignes.size();
+        e.valeur = c->valeur;
+        lignes.push_back(c->nom + '=' + Format(c->valeur));
+      }
+    }
     if (i < lignes_.size()) lignes.push_back(std::move(lignes_[i]));
-  }
-  for (auto& [nom, valeurs] : nouvelles) {
-    if (!lignes.empty() && !Rogner(lignes.back()).empty()) lignes.emplace_back();
-    lignes.push_back('[' + nom + ']');
-    for (auto& l : valeurs) lignes.push_back(std::move(l));
   }
   lignes_ = std::move(lignes);
   return true;
 }
 
-std::string MagasinIni::Texte() const {
-  size_t taille = 0;
-  for (const auto& l : lignes_) taille += l.size() + 1;
-  std::string t;
-  t.reserve(taille);
-  for (const auto& l : lignes_) {
-    t += l;
-    if (FinDe(l).empty()) t += '\n';  // a new line, or the last one
+void MagasinIni::AjouterSection(const std::string& nom, const std::vector<const Changement*>& valeurs) {
+  texteAJour_ = false;
+  if (!lignes_.empty() && !Rogner(lignes_.back()).empty()) lignes_.emplace_back();
+  lignes_.push_back('[' + nom + ']');
+  const auto [it, neuve] = indexSections_.try_emplace(Replier(nom), sections_.size());
+  if (neuve) sections_.push_back(Section{nom, 0, {}});
+  Section& s = sections_[it->second];
+  for (const Changement* c : valeurs) {
+    Entree& e = s.entrees[Replier(c->nom)];
+    e.ligne = lignes_.size();
+    e.valeur = c->valeur;
+    lignes_.push_back(c->nom + '=' + Format(c->valeur));
   }
-  return t;
+  s.fin = lignes_.size();
+}
+
+const std::string& MagasinIni::Texte() {
+  // Lines rewritten at their own length are put into the text written last
+  // where they stand: a big store's text is not built again for a value.
+  if (texteAJour_) {
+    for (const size_t l : retouches_) texte_.replace(debuts_[l], lignes_[l].size(), lignes_[l]);
+    retouches_.clear();
+    return texte_;
+  }
+  texte_.clear();
+  debuts_.clear();
+  debuts_.reserve(lignes_.size());
+  for (const auto& l : lignes_) {
+    debuts_.push_back(texte_.size());
+    texte_ += l;
+    const char fin = l.empty() ? '\0' : l.back();
+    if (fin != '\n' && fin != '\r') texte_ += '\n';  // a new line, or the last one
+  }
+  retouches_.clear();
+  texteAJour_ = true;
+  return texte_;
 }
 
 const MagasinIni::Section* MagasinIni::TrouverSection(const std::string& cle) const {
@@ -327,8 +392,10 @@ bool MagasinIni::Valider() {
     reussi = !EcrireFichierSur(fichier_, Texte());
     if (reussi) {
       present_ = true;
-      Indexer();
+      // The lines and their index are the file's as written.
+      empreinte_ = EmpreinteDe(fichier_);
     } else {
+      empreinte_.reset();
       Relire();  // the lines are the file's again
     }
   }

@@ -12,9 +12,11 @@
 // byte-order mark is skipped; a damaged line is skipped, a damaged header
 // with the values under it, until the next good header. A file that cannot
 // be read leaves every default in force and is never overwritten.
-// The file is read once, when first asked, and again only to write or at
-// Debuter; names are looked up by their folded form, so that a store of
-// any size costs one pass to read and one to write.
+// The file is read once, when first asked, and again, to write or at
+// Debuter, only when it changed since (its size, date or file number);
+// names are looked up by their folded form and a write brings the index up
+// to date line by line, so that a store of any size costs one pass to read
+// and a write about what writing its bytes costs.
 
 #include <chrono>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+#include "disk/EmpreinteFichier.h"
 #include "disk/VerrouFichier.h"
 #include "settings/MagasinReglages.h"
 
@@ -70,7 +73,9 @@ class MagasinIni : public MagasinReglages {
   void LireTexte(const std::string& texte);
   void Indexer();
   bool Fusionner();
-  std::string Texte() const;
+  bool Inserer(const std::vector<std::vector<const Changement*>>& ajouts);
+  void AjouterSection(const std::string& nom, const std::vector<const Changement*>& valeurs);
+  const std::string& Texte();
   const Section* TrouverSection(const std::string& cle) const;
   bool SectionConnue(const std::string& cle) const;
   const Valeur* Trouver(const std::string& cle, const std::string& nom);
@@ -81,11 +86,16 @@ class MagasinIni : public MagasinReglages {
   std::filesystem::path fichier_;
   std::chrono::milliseconds attente_;
   VerrouFichier verrou_;
-  std::vector<std::string> lignes_;  // the file as read, without line ends
+  std::vector<std::string> lignes_;  // the file as read, each line with its own end
+  std::string texte_;                // the text written last, while texteAJour_
+  std::vector<size_t> debuts_;       // where each line starts in it
+  std::vector<size_t> retouches_;    // lines rewritten since, at their own length
+  bool texteAJour_ = false;
   std::vector<Section> sections_;
   std::unordered_map<std::string, size_t> indexSections_;  // by folded name
   std::vector<Changement> changements_;                    // in the order first written
   std::unordered_map<std::string, size_t> indexChangements_;  // by folded key and name
+  std::optional<EmpreinteFichier> empreinte_;  // the file as read or written last
   bool charge_ = false;
   bool present_ = false;
   bool illisible_ = false;

@@ -41,48 +41,24 @@ enum class BorneTaille {
 };
 
 struct ChampTaille {
-  std::variant<int Reglages::*, std::array<int, 10> Reglages::*, std::array<int, 4> Reglages::*,
-               std::array<int, 3> Reglages::*>
+  std::variant<int Reglages::*, PlacesChiffres Reglages::*, PlacesCurseurX Reglages::*, PlacesCurseurY Reglages::*>
       champ;
   GroupeTaille groupe;
   BorneTaille borne;
 };
 
-// Every window, grid, font-size and digit-metric setting, each listed once:
-// the reset of a damaged store, its range check and the copies of a computed
-// set all go through this table, so a new metric is one row.
-inline constexpr ChampTaille ChampsTailles[] = {
-    {&Reglages::DimCase, GroupeTaille::Grille, BorneTaille::Grille},
-    {&Reglages::TailleHorizontaleForm, GroupeTaille::Grille, BorneTaille::Grille},
-    {&Reglages::TailleVerticaleForm, GroupeTaille::Grille, BorneTaille::Grille},
-    {&Reglages::dimBord, GroupeTaille::Grille, BorneTaille::Grille},
-    {&Reglages::dimBordRight, GroupeTaille::Grille, BorneTaille::Grille},
-    {&Reglages::dimEtroit, GroupeTaille::Grille, BorneTaille::Grille},
-    {&Reglages::dimLarge, GroupeTaille::Grille, BorneTaille::Grille},
-
-    {&Reglages::TailPolicePetit, GroupeTaille::Petits, BorneTaille::TaillePolice},
-    {&Reglages::SizeXPetitChiffre, GroupeTaille::Petits, BorneTaille::Mesure},
-    {&Reglages::SizeYPetitChiffre, GroupeTaille::Petits, BorneTaille::Mesure},
-    {&Reglages::PosXChiffre, GroupeTaille::Petits, BorneTaille::Point},
-    {&Reglages::PosYChiffre, GroupeTaille::Petits, BorneTaille::Point},
-    {&Reglages::CntrXPetitChiffreG, GroupeTaille::Petits, BorneTaille::Place},
-    {&Reglages::CntrXPetitChiffreM, GroupeTaille::Petits, BorneTaille::Place},
-    {&Reglages::CntrXPetitChiffreD, GroupeTaille::Petits, BorneTaille::Place},
-    {&Reglages::PosXPetitCurs, GroupeTaille::Petits, BorneTaille::Place},
-    {&Reglages::PosYPetitCurs, GroupeTaille::Petits, BorneTaille::Place},
-    {&Reglages::HauteurPetitCurs, GroupeTaille::Petits, BorneTaille::Hauteur},
-
-    {&Reglages::TailPoliceGrand, GroupeTaille::Grand, BorneTaille::TaillePolice},
-    {&Reglages::SizeXGrandChiffre, GroupeTaille::Grand, BorneTaille::Mesure},
-    {&Reglages::SizeYGrandChiffre, GroupeTaille::Grand, BorneTaille::Mesure},
-    {&Reglages::PosXGrandChiffre, GroupeTaille::Grand, BorneTaille::Point},
-    {&Reglages::PosYGrandChiffre, GroupeTaille::Grand, BorneTaille::Point},
-    {&Reglages::CntrXGrandChiffre, GroupeTaille::Grand, BorneTaille::Place},
-    {&Reglages::PosXGrandCurs0, GroupeTaille::Grand, BorneTaille::Place},
-    {&Reglages::PosXGrandCurs1, GroupeTaille::Grand, BorneTaille::Place},
-    {&Reglages::PosYGrandCurs, GroupeTaille::Grand, BorneTaille::Place},
-    {&Reglages::HauteurGrandCurs, GroupeTaille::Grand, BorneTaille::Hauteur},
-};
+// Every window, grid, font-size and digit-metric setting, taken from the
+// settings' table: the reset of a damaged store, its range check and the
+// copies of a computed set all go through these rows.
+#define QUADRILLO_SANS_TAILLE(...)
+#define QUADRILLO_TAILLE(type, champ, defaut, valeur, nom, groupe, borne) {&Reglages::champ, groupe, borne},
+#define QUADRILLO_TAILLES(type, champ, defaut, valeur, base, premier, groupe, borne) {&Reglages::champ, groupe, borne},
+inline constexpr ChampTaille ChampsTailles[] = {QUADRILLO_REGLAGES_PRINCIPAUX(
+    QUADRILLO_SANS_TAILLE, QUADRILLO_SANS_TAILLE, QUADRILLO_TAILLE, QUADRILLO_TAILLES, QUADRILLO_SANS_TAILLE,
+    QUADRILLO_SANS_TAILLE)};
+#undef QUADRILLO_SANS_TAILLE
+#undef QUADRILLO_TAILLE
+#undef QUADRILLO_TAILLES
 
 // The values a row names in r: the one integer, or every element of a list
 // (but element 0 of the small-digit places, which no digit uses).

@@ -5,8 +5,12 @@ namespace quadrillo {
 
 void Reglages::RemettreDefauts() {
   Reglages defauts;
-  defauts.CheminProblemes = std::move(CheminProblemes);
-  defauts.MRU = std::move(MRU);
+#define QUADRILLO_SANS_GARDE(...)
+#define QUADRILLO_GARDER(type, champ, ...) defauts.champ = std::move(champ);
+  QUADRILLO_REGLAGES_PRINCIPAUX(QUADRILLO_SANS_GARDE, QUADRILLO_SANS_GARDE, QUADRILLO_SANS_GARDE, QUADRILLO_SANS_GARDE,
+                                QUADRILLO_GARDER, QUADRILLO_GARDER)
+#undef QUADRILLO_SANS_GARDE
+#undef QUADRILLO_GARDER
   *this = std::move(defauts);
 }
 

@@ -3,6 +3,7 @@
 
 #include "settings/FichiersRecents.h"
 
+#include <array>
 #include <limits>
 #include <type_traits>
 #include <string>
@@ -12,104 +13,60 @@
 namespace quadrillo {
 namespace {
 
-// One stored value: its name and where it lives in Reglages.
+// One stored value: its name, where it lives in Reglages and what bounds it.
 struct ValeurStockee {
   std::string nom;
   std::variant<TCouleur*, int*, bool*, std::string*, std::uint16_t*> champ;
   bool estMRU = false;
+  BorneReglage borne = BorneReglage::Libre;
 };
+
+// One value per element of a list, from element premier on.
+template <class T, std::size_t N>
+void AjouterListe(std::vector<ValeurStockee>& v, const std::string& base, std::array<T, N>& liste, std::size_t premier,
+                  BorneReglage borne, bool estMRU = false) {
+  for (std::size_t i = premier; i < N; ++i) v.push_back({base + std::to_string(i), &liste[i], estMRU, borne});
+}
+
+// The sizes are checked as a set once the store is read (BornesTailles.h).
+#define QUADRILLO_VALEUR(type, champ, defaut, valeur, nom, borne) v.push_back({nom, &r.champ, false, borne});
+#define QUADRILLO_VALEURS(type, champ, defaut, valeur, base, premier, borne) \
+  AjouterListe(v, base, r.champ, premier, borne);
+#define QUADRILLO_TAILLE(type, champ, defaut, valeur, nom, groupe, borne) v.push_back({nom, &r.champ});
+#define QUADRILLO_TAILLES(type, champ, defaut, valeur, base, premier, groupe, borne) \
+  AjouterListe(v, base, r.champ, premier, BorneReglage::Libre);
+#define QUADRILLO_GARDE(type, champ, nom) v.push_back({nom, &r.champ});
+#define QUADRILLO_GARDES(type, champ, base) AjouterListe(v, base, r.champ, 0, BorneReglage::Libre, true);
 
 // The values of "Software\Quadrillo" in the order they are first written.
 std::vector<ValeurStockee> ValeursPrincipales(Reglages& r) {
-  std::vector<ValeurStockee> v{
-      {"CheminDefaut", &r.CheminProblemes},
-      {"CouleurGrand", &r.CouleurGrand},
-      {"CouleurPetit", &r.CouleurPetit},
-      {"CouleurFixe", &r.CouleurFixe},
-      {"CouleurSurbrillance", &r.CouleurSurbrillance},
-      {"CouleurTuple1", &r.CouleurTuple1},
-      {"CouleurNonTuple", &r.CouleurNonTuple},
-      {"CouleurTuple2", &r.CouleurTuple2},
-      {"CouleurTuple3", &r.CouleurTuple3},
-      {"CouleurTuple4", &r.CouleurTuple4},
-      {"CouleurHorsJeu", &r.CouleurHorsJeu},
-      {"DimCase", &r.DimCase},
-      {"TailleHorizontaleForm", &r.TailleHorizontaleForm},
-      {"TailleVerticaleForm", &r.TailleVerticaleForm},
-      {"DimBord", &r.dimBord},
-      {"DimBordRight", &r.dimBordRight},
-      {"DimEtroit", &r.dimEtroit},
-      {"DimLarge", &r.dimLarge},
-      {"NomPoliceGrand", &r.PoliceGrandCaracteres},
-      {"NomPolicePetit", &r.PolicePetitCaracteres},
-      {"TaillePolicepetit", &r.TailPolicePetit},
-      {"TaillePoliceGrand", &r.TailPoliceGrand},
-      {"BoldPetit", &r.BoldPetit},
-      {"BoldGrand", &r.BoldGrand},
-      {"SizeXPetitChiffre", &r.SizeXPetitChiffre},
-      {"SizeYPetitChiffre", &r.SizeYPetitChiffre},
-      {"SizeXGrandChiffre", &r.SizeXGrandChiffre},
-      {"SizeYGrandChiffre", &r.SizeYGrandChiffre},
-  };
-  for (int d = 1; d <= 9; ++d) v.push_back({"PosXChiffre" + std::to_string(d), &r.PosXChiffre[d]});
-  for (int d = 1; d <= 9; ++d) v.push_back({"PosYChiffre" + std::to_string(d), &r.PosYChiffre[d]});
-  v.push_back({"CntrXPetitChiffreG", &r.CntrXPetitChiffreG});
-  v.push_back({"CntrXPetitChiffreM", &r.CntrXPetitChiffreM});
-  v.push_back({"CntrXPetitChiffreD", &r.CntrXPetitChiffreD});
-  for (int i = 0; i < 4; ++i) v.push_back({"PosXPetitCurs" + std::to_string(i), &r.PosXPetitCurs[i]});
-  for (int i = 0; i < 3; ++i) v.push_back({"PosYPetitCurs" + std::to_string(i), &r.PosYPetitCurs[i]});
-  v.insert(v.end(), {
-                        {"PosXGrandChiffre", &r.PosXGrandChiffre},
-                        {"PosYGrandChiffre", &r.PosYGrandChiffre},
-                        {"CntrXGrandChiffre", &r.CntrXGrandChiffre},
-                        {"PosXGrandCurs0", &r.PosXGrandCurs0},
-                        {"PosXGrandCurs1", &r.PosXGrandCurs1},
-                        {"PosYGrandCurs", &r.PosYGrandCurs},
-                        {"HauteurGrandCurs", &r.HauteurGrandCurs},
-                        {"HauteurPetitCurs", &r.HauteurPetitCurs},
-                    });
-  for (int i = 0; i < NbMRU; ++i) v.push_back({"MRU" + std::to_string(i), &r.MRU[i], true});
-  v.insert(v.end(), {
-                        {"VerifSequentiels", &r.VerifSequentiels},
-                        {"AffLettresChiffres", &r.AfficherlettresChiffres},
-                        {"EspaceLettreGrille", &r.EspaceLettreAvecGrille},
-                        {"PrtLargeurTotale", &r.PrtLargeurTotale},
-                        {"PrtTraitEpais", &r.PrtTraitEpais},
-                        {"PrtTraitFin", &r.PrtTraitFin},
-                        {"PrtLargeurCase", &r.PrtLargeurCase},
-                        {"PrtPolice", &r.PrtPolice},
-                        {"PrtFont_Taille_Pb", &r.PrtFont_Taille_Pb},
-                        {"PrtFont_Taille_Petit", &r.PrtFont_Taille_Petit},
-                        {"PrtFont_Taille_Grand", &r.PrtFont_Taille_Grand},
-                        {"PrtMargeHaute", &r.PrtMargeHaute},
-                        {"PrtTop_Nom_Pb", &r.PrtTop_Nom_Pb},
-                    });
+  std::vector<ValeurStockee> v;
+  QUADRILLO_REGLAGES_PRINCIPAUX(QUADRILLO_VALEUR, QUADRILLO_VALEURS, QUADRILLO_TAILLE, QUADRILLO_TAILLES,
+                                QUADRILLO_GARDE, QUADRILLO_GARDES)
   return v;
 }
 
 std::vector<ValeurStockee> ValeursTouches(Reglages& r) {
-  std::vector<ValeurStockee> v{
-      {"Touchebksp", &r.touchebksp},   {"Touchetab", &r.touchetab},     {"Toucheflgch", &r.toucheflgch},
-      {"Toucheflht", &r.toucheflht},   {"Touchefldr", &r.touchefldr},   {"Toucheflbas", &r.toucheflbas},
-      {"Touchesuppr", &r.touchesuppr}, {"Touche0", &r.touche0},         {"Touche1", &r.touche1},
-      {"Touche2", &r.touche2},         {"Touche3", &r.touche3},         {"Touche4", &r.touche4},
-      {"Touche5", &r.touche5},         {"Touche6", &r.touche6},         {"Touche7", &r.touche7},
-      {"Touche8", &r.touche8},         {"Touche9", &r.touche9},
-  };
-  for (int i = 0; i < 10; ++i) v.push_back({"Touchepad" + std::to_string(i), &r.touchepad[i]});
-  v.insert(v.end(), {
-                        {"Touchepluspad", &r.TouchePlusPad},
-                        {"Touchemoinspad", &r.ToucheMoinsPad},
-                        {"Toucheslashpad", &r.ToucheSlashPad},
-                        {"ToucheSupprPad", &r.ToucheSupprPad},
-                        {"Toucheplus", &r.TouchePlus},
-                        {"ToucheSlash", &r.ToucheSlash},
-                        {"ToucheX", &r.toucheX},
-                        {"ToucheN_Tuples", &r.ToucheN_Tuples},
-                        {"ToucheSurbrillance", &r.ToucheSurbrillance},
-                        {"ToucheBidon", &r.toucheBidon},
-                    });
+  std::vector<ValeurStockee> v;
+  QUADRILLO_REGLAGES_TOUCHES(QUADRILLO_VALEUR, QUADRILLO_VALEURS)
   return v;
+}
+
+#undef QUADRILLO_VALEUR
+#undef QUADRILLO_VALEURS
+#undef QUADRILLO_TAILLE
+#undef QUADRILLO_TAILLES
+#undef QUADRILLO_GARDE
+#undef QUADRILLO_GARDES
+
+// Whether a number read from the store lies within the row's bound.
+bool DansLaBorne(std::int32_t n, BorneReglage borne) {
+  switch (borne) {
+    case BorneReglage::Couleur: return n >= 0 && n <= 0xFFFFFF;
+    case BorneReglage::Touche: return n >= 0 && n <= std::numeric_limits<std::uint16_t>::max();
+    case BorneReglage::Libre: break;
+  }
+  return true;
 }
 
 void Ecrire(MagasinReglages& m, const std::string& cle, const ValeurStockee& v) {
@@ -136,12 +93,10 @@ void Lire(MagasinReglages& m, const std::string& cle, const ValeurStockee& v) {
           if (auto b = m.LireBooleen(cle, v.nom)) *p = *b;
         } else if constexpr (std::is_same_v<T, std::string>) {
           if (auto s = m.LireChaine(cle, v.nom)) *p = *s;
-        } else if constexpr (std::is_same_v<T, std::uint16_t>) {
-          // A key code that no 16-bit code can hold is damage, not a key.
-          if (auto n = m.LireEntier(cle, v.nom); n && *n >= 0 && *n <= std::numeric_limits<std::uint16_t>::max())
-            *p = static_cast<std::uint16_t>(*n);
         } else {
-          if (auto n = m.LireEntier(cle, v.nom)) *p = static_cast<T>(*n);
+          // A colour with bits above blue, or a key code that no 16-bit code
+          // can hold, is damage, not a setting.
+          if (auto n = m.LireEntier(cle, v.nom); n && DansLaBorne(*n, v.borne)) *p = static_cast<T>(*n);
         }
       },
       v.champ);

@@ -235,11 +235,6 @@ void TForm1::MenuRetablirClick() {
   if (partie_.CasesCreees()) journal_.MenuRetablirClick(partie_);
 }
 
-void TForm1::OublierLesModifications() {
-  journal_.Vider();
-  MenuEditionClick();
-}
-
 void TForm1::AfficherMRU() {
   for (int i = 0; i < NbMRU; ++i) {
     const std::string& chemin = partie_.reglages.MRU[i];

@@ -22,7 +22,7 @@ GrilleImprimee GrilleDe(Partie& partie) {
   if (!partie.CasesCreees()) return g;
   for (int n = 0; n < 81; ++n) {
     const TCase& c = partie.Case(n);
-    g.cases[static_cast<size_t>(n)] = {c.GetAfficher(), c.GetFixe()};
+    g.cases[static_cast<size_t>(n)] = {c.GetAfficher(), c.GetFixe(), c.GetIgnorer()};
   }
   return g;
 }
@@ -47,8 +47,8 @@ class DossierCourant {
 void Imprimer(TForm1& form, ModeImpression mode) {
   Partie& partie = form.Modele();
   Dialogues& dialogues = *form.GetServices().dialogues;
-  // The givens are fixed by the first save: before it there is no problem as given.
-  if (mode == ModeImpression::Origine && partie.etat.NomFichierDeBase.empty()) {
+  // A problem being typed in has no givens yet: its first save fixes them.
+  if (mode == ModeImpression::Origine && form.LeJeu().Etape() == EtapeJeu::Saisie) {
     dialogues.Message(QStringLiteral("Le problème n'a pas encore été enregistré : ses chiffres de départ ne sont "
                                      "fixés qu'au premier enregistrement."));
     return;

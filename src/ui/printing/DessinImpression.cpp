@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 
 namespace quadrillo {
@@ -45,12 +46,29 @@ void GrandChiffre(QPainter& p, PointPage origine, const std::string& s, QRgb cou
   Ecrire(p, PlaceGrandChiffre(origine, m.horizontalAdvance(texte), m.height(), r), texte, couleur);
 }
 
-void PetitsChiffres(QPainter& p, PointPage origine, const std::string& s, const Reglages& r) {
+bool EstChiffre(char c) { return c >= '1' && c <= '9'; }  // a damaged file: no place for it in the pattern
+
+// The candidates in blue, then the struck-out digits in their slots, faint
+// and crossed, as the screen shows them.
+void PetitsChiffres(QPainter& p, PointPage origine, const CaseImprimee& c, const Reglages& r) {
   const QFontMetrics m = p.fontMetrics();
-  for (const char c : s) {
-    if (c < '1' || c > '9') continue;  // a damaged file: no place for it in the pattern
-    const QString d(QChar::fromLatin1(c));
-    Ecrire(p, PlacePetitChiffre(c - '0', origine, m.horizontalAdvance(d), m.height(), r), d, Bleu);
+  for (const char ch : c.afficher) {
+    if (!EstChiffre(ch) || c.ignorer.find(ch) != std::string::npos) continue;
+    const QString d(QChar::fromLatin1(ch));
+    Ecrire(p, PlacePetitChiffre(ch - '0', origine, m.horizontalAdvance(d), m.height(), r), d, Bleu);
+  }
+  const QRgb barre = qRgb(r.CouleurBarre & 0xFF, (r.CouleurBarre >> 8) & 0xFF, (r.CouleurBarre >> 16) & 0xFF);
+  for (const char ch : c.ignorer) {
+    if (!EstChiffre(ch)) continue;
+    const QString d(QChar::fromLatin1(ch));
+    const int largeur = m.horizontalAdvance(d);
+    const PointPage coin = PlacePetitChiffre(ch - '0', origine, largeur, m.height(), r);
+    Ecrire(p, coin, d, barre);
+    const int y = Borne(coin.y + m.ascent() - m.xHeight() / 2);
+    p.save();
+    p.setPen(QPen(QColor(barre), std::max(1, m.height() / 12)));
+    p.drawLine(Borne(coin.x), y, Borne(coin.x + largeur), y);
+    p.restore();
   }
 }
 
@@ -102,7 +120,7 @@ void DessinerPage(QPainter& p, int largeurPage, const GrilleImprimee& grille, co
         GrandChiffre(p, origine, c.afficher, c.fixe ? Noir : Vert, r);
       } else {
         p.setFont(petit);
-        PetitsChiffres(p, origine, c.afficher, r);
+        PetitsChiffres(p, origine, c, r);
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "board/ImageQt.h"
@@ -85,8 +86,9 @@ void Echantillon::paintEvent(QPaintEvent* event) {
   }
 }
 
-void Echantillon::mouseDoubleClickEvent(QMouseEvent*) {
-  if (SurDemande) SurDemande();
+void Echantillon::mouseReleaseEvent(QMouseEvent* event) {
+  // A click is a press and a release on the swatch with the left button.
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && SurDemande) SurDemande();
 }
 
 void Echantillon::keyPressEvent(QKeyEvent* event) {
@@ -106,7 +108,8 @@ TForm3::TForm3(Reglages& reglages, Dialogues& dialogues, QSize ecran, QWidget* p
 }
 
 void TForm3::SetDossierModeEmploi(const QString& dossier) {
-  Note->setText(QStringLiteral("N.B. Si vous n'avez pas accès à Internet vous pouvez trouver le MdE dans ") +
+  // The guide is a file beside the program: no connection is needed to read it.
+  Note->setText(QStringLiteral("N.B. Le Mode d'emploi (MdE) est le fichier Mode_d_emploi_sudoku.html du dossier ") +
                 QDir::toNativeSeparators(dossier));
 }
 
@@ -151,7 +154,8 @@ void TForm3::FormActivate() {
 }
 
 void TForm3::ClrDblClick(int ligne) {
-  const auto c = dialogues_.ChoisirCouleur(derniereCouleur_);
+  // The chooser opens on the row's colour: a change starts from what is there.
+  const auto c = dialogues_.ChoisirCouleur(ImageQt::VersQColor(Couleurs[static_cast<std::size_t>(ligne)].Swatch->Couleur()));
   if (!c) return;
   derniereCouleur_ = *c;
   MontrerCouleur(Couleurs[ligne], VersStockee(CouleurSaisie(c->red(), c->green(), c->blue())));
@@ -222,20 +226,21 @@ void TForm3::DessinerGrand(const JeuGrandChiffre& j) {
 }
 
 void TForm3::btParDfltClick() {
-  chkVerifSequentiel->setChecked(DfltVerifSequentiels);
-  chkAfficherLettresChiffres->setChecked(DfltAfficherlettresChiffres);
+  // Every default from the settings' table: the controls show a fresh Reglages.
   const Reglages defauts;
+  chkVerifSequentiel->setChecked(defauts.VerifSequentiels);
+  chkAfficherLettresChiffres->setChecked(defauts.AfficherlettresChiffres);
   for (LigneCouleur& l : Couleurs) MontrerCouleur(l, defauts.*l.reglage);
-  txtFontGd->setText(QString::fromLatin1(DfltPoliceGrandCaracteres));
-  txtFontPt->setText(QString::fromLatin1(DfltPolicePetitCaracteres));
-  txtSizeFontGd->setText(QString::number(DfltTailPoliceGrand));
-  txtSizeFontPt->setText(QString::number(DfltTailPolicePetit));
-  chkFontGd->setChecked(DfltBoldGrand);
-  chkFontPt->setChecked(DfltBoldPetit);
-  ChangementGrand(DfltPoliceGrandCaracteres, DfltTailPoliceGrand, DfltBoldGrand);
-  ChangementPetit(DfltPolicePetitCaracteres, DfltTailPolicePetit, DfltBoldPetit);
+  txtFontGd->setText(QString::fromStdString(defauts.PoliceGrandCaracteres));
+  txtFontPt->setText(QString::fromStdString(defauts.PolicePetitCaracteres));
+  txtSizeFontGd->setText(QString::number(defauts.TailPoliceGrand));
+  txtSizeFontPt->setText(QString::number(defauts.TailPolicePetit));
+  chkFontGd->setChecked(defauts.BoldGrand);
+  chkFontPt->setChecked(defauts.BoldPetit);
+  ChangementGrand(defauts.PoliceGrandCaracteres, defauts.TailPoliceGrand, defauts.BoldGrand);
+  ChangementPetit(defauts.PolicePetitCaracteres, defauts.TailPolicePetit, defauts.BoldPetit);
   for (const ChampImpression& c : Impression) c.Edit->setText(QString::number(defauts.*c.reglage));
-  EditNomPolice->setText(QString::fromLatin1(DftPrtPolice));
+  EditNomPolice->setText(QString::fromStdString(defauts.PrtPolice));
 }
 
 void TForm3::btOkClick() {

@@ -27,8 +27,8 @@ namespace quadrillo {
 class Dialogues;
 class ImageQt;
 
-// A colour swatch: double-click, or Space or Enter with the focus on it,
-// asks for another colour.
+// A colour swatch: a click, or Space or Enter with the focus on it, asks for
+// another colour.
 class Echantillon : public QFrame {
  public:
   explicit Echantillon(QWidget* parent);
@@ -38,7 +38,7 @@ class Echantillon : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -72,7 +72,7 @@ class TForm3 : public QDialog {
     Echantillon* Swatch = nullptr;
     TCouleur Reglages::*reglage = nullptr;
   };
-  std::array<LigneCouleur, 10> Couleurs;
+  std::array<LigneCouleur, 11> Couleurs;
 
   QCheckBox *chkVerifSequentiel = nullptr, *chkAfficherLettresChiffres = nullptr;
   QLineEdit *txtTailleFenetre = nullptr, *TxtEspLettreGrille = nullptr;

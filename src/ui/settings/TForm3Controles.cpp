@@ -84,8 +84,7 @@ void TForm3::CreerControles() {
   principal->addLayout(bas);
 
   Note = new QLabel(
-      QStringLiteral("N.B. Si vous n'avez pas accès à Internet vous pouvez trouver le MdE dans (linux)~/.quadrillo "
-                     "ou dans (Windows)ProgramFiles"),
+      QStringLiteral("N.B. Le Mode d'emploi (MdE) est livré avec le programme, dans son dossier « aide »."),
       this);
   Note->setObjectName(QStringLiteral("Note"));
   Note->setWordWrap(true);
@@ -113,6 +112,7 @@ void TForm3::CreerCouleurs(Raccourcis& raccourci, QBoxLayout* principal) {
       {"clrGrand", "Couleur grands chiffres :", &Reglages::CouleurGrand},
       {"clrPetit", "Couleur petits chiffres :", &Reglages::CouleurPetit},
       {"clrSurbr", "Couleur surbrillance :", &Reglages::CouleurSurbrillance},
+      {"clrBarre", "Couleur chiffres barrés :", &Reglages::CouleurBarre},
       {"clrTuple1", "Couleur n-tuples 1 :", &Reglages::CouleurTuple1},
       {"clrTuple2", "Couleur n-tuples 2 :", &Reglages::CouleurTuple2},
       {"clrTuple3", "Couleur n-tuples 3 :", &Reglages::CouleurTuple3},
@@ -134,13 +134,13 @@ void TForm3::CreerCouleurs(Raccourcis& raccourci, QBoxLayout* principal) {
     l.Swatch = new Echantillon(panneau);
     l.Swatch->setObjectName(QString::fromLatin1(defs[i].nom));
     l.Swatch->setAccessibleName(Nom(legende));
-    l.Swatch->setAccessibleDescription(QStringLiteral("Double-clic, Espace ou Entrée : choisir la couleur"));
+    l.Swatch->setAccessibleDescription(QStringLiteral("Clic, Espace ou Entrée : choisir la couleur"));
     l.Swatch->setToolTip(l.Swatch->accessibleDescription());
     l.Swatch->SurDemande = [this, i] { ClrDblClick(i); };
     l.reglage = defs[i].reglage;
     connect(l.Val, &QLineEdit::editingFinished, this, [this, i] { ClrValExit(i); });
-    // The first five down the left column, the other five down the right.
-    const int ligne = i % 5, col = i < 5 ? 0 : 4;
+    // The digits' colours down the left column, the n-tuples' down the right.
+    const int ligne = i < 5 ? i : i - 5, col = i < 5 ? 0 : 4;
     grille->addWidget(l.label, ligne, col);
     grille->addWidget(l.Val, ligne, col + 1);
     grille->addWidget(l.Swatch, ligne, col + 2);

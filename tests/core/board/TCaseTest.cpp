@@ -170,7 +170,8 @@ TEST(TCaseBarrer, RevaliderUnChiffreDejaMontre) {
     EXPECT_EQ(c->GetIgnorer(), "4");
     EXPECT_FALSE(c.modifie);
     EXPECT_TRUE(c.journal.entrees.empty());
-    EXPECT_EQ(c.image->textes.size(), afficher.size());  // the 9 is drawn again among small digits
+    // The 9 is drawn again among small digits; a candidate cell shows the 4 struck out.
+    EXPECT_EQ(c.image->textes.size(), afficher.size() == 1 ? 1u : 3u);
   }
 }
 
@@ -201,13 +202,13 @@ TEST(TCaseDessin, GrandChiffreDansSaCouleur) {
   EXPECT_EQ(c.image->textes.at(0).couleur, DfltCouleurFixe);
 }
 
-TEST(TCaseDessin, PetitsChiffresParCodeEtSansLesBarres) {
+TEST(TCaseDessin, PetitsChiffresParCodeEtLesBarresALaFin) {
   CaseDeTest c;
   c->ModifAfficheEtCouleur("13579", "01279");
   c->SetIgnorer("5");
   c->fonctionAfficher();
-  ASSERT_EQ(c.image->textes.size(), 4u);
-  EXPECT_EQ(c.image->lots, std::vector<size_t>{4});  // the font is set up once per cell
+  ASSERT_EQ(c.image->textes.size(), 5u);
+  EXPECT_EQ(c.image->lots, std::vector<size_t>{5});  // the font is set up once per cell
   struct Attendu {
     char d;
     int x, y;
@@ -223,6 +224,37 @@ TEST(TCaseDessin, PetitsChiffresParCodeEtSansLesBarres) {
     EXPECT_EQ(c.image->textes[i].y, attendus[i].y);
     EXPECT_EQ(c.image->textes[i].couleur, attendus[i].couleur) << attendus[i].d;
     EXPECT_EQ(c.image->textes[i].police.nom, "Arial Black");
+  }
+  // The struck-out 5 last, faint in its own slot, with its stroke.
+  const auto& cinq = c.image->textes[4];
+  EXPECT_EQ(cinq.caractere, '5');
+  EXPECT_EQ(cinq.x, 20);
+  EXPECT_EQ(cinq.y, 18);
+  EXPECT_EQ(cinq.couleur, DfltCouleurBarre);
+  ASSERT_EQ(c.image->traits.size(), 1u);
+  const TraitDessine& trait = c.image->traits[0];
+  EXPECT_EQ(trait.couleur, DfltCouleurBarre);
+  EXPECT_EQ(trait.y0, trait.y1);
+  EXPECT_GT(trait.y0, 18);
+  EXPECT_LT(trait.y0, 18 + DfltSizeYPetitChiffre);
+  EXPECT_LT(trait.x0, 20);
+  EXPECT_GT(trait.x1, 20 + DfltSizeXPetitChiffre);
+}
+
+// Struck-out digits show where no value hides them: in a cell of candidates
+// or an empty one, not beside a value.
+TEST(TCaseDessin, ChiffresBarresSelonLaCase) {
+  struct Cas {
+    const char* afficher;
+    size_t textes, traits;
+  };
+  for (const Cas cas : {Cas{"", 2, 2}, Cas{"12", 4, 2}, Cas{"1", 1, 0}}) {
+    CaseDeTest c;
+    c->SetAfficher(cas.afficher);
+    c->SetIgnorer("39");
+    c->fonctionAfficher();
+    EXPECT_EQ(c.image->textes.size(), cas.textes) << cas.afficher;
+    EXPECT_EQ(c.image->traits.size(), cas.traits) << cas.afficher;
   }
 }
 

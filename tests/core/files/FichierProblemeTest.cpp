@@ -100,9 +100,6 @@ TEST(EnregistrerFichier, EcritLaGrilleOctetPourOctet) {
   lignes.resize(80);
   lignes.push_back("9i");
   EXPECT_EQ(LireOctets(b.Chemin("pb.sdq")), Fichier(lignes));
-  EXPECT_TRUE(r.activerMenus);
-  EXPECT_FALSE(r.titre);
-  EXPECT_FALSE(r.nbInstantanes);
   EXPECT_FALSE(b.jeu.partie.etat.ProblemeModifie);
   EXPECT_FALSE(b.jeu.partie.etat.CorrectionDemandee);
 }
@@ -144,7 +141,6 @@ TEST(OuvrirFichier, ExemplesEcritsALaMain) {
   b.jeu.partie.etat.NomFichierATraiter = TexteDeChemin(fixtures / "exemple.sdq");
   const ResultatFichier r = OuvrirFichier(b.jeu.partie, b.magasin);
   ASSERT_TRUE(r.Reussi()) << r.erreur.texte;
-  EXPECT_EQ(r.nbInstantanes, 1);
   EXPECT_EQ(b.jeu.partie.etat.MemoireMemo, "Problème d'exemple, écrit à la main.\r\nDeux lignes et une vide :\r\n\r\n");
   EXPECT_EQ(b.Case(0).GetAfficher(), "1");
   EXPECT_TRUE(b.Case(0).GetFixe());
@@ -187,10 +183,6 @@ TEST(OuvrirFichier, EtatApresLectureEtCompteDesInstantanes) {
 
   const ResultatFichier r = b.Ouvrir("pb.sdq");
   ASSERT_TRUE(r.Reussi());
-  EXPECT_EQ(r.titre, "Sudoku : pb");
-  EXPECT_EQ(r.nbInstantanes, 2);
-  EXPECT_TRUE(r.activerMenus);
-  EXPECT_TRUE(r.fichiersRecentsChanges);
   EXPECT_FALSE(b.jeu.partie.etat.ProblemeModifie);
   EXPECT_EQ(b.jeu.partie.reglages.CheminProblemes, TexteDeChemin(b.dossier / ""));
   EXPECT_EQ(b.jeu.partie.etat.CaseActive, 2);
@@ -220,7 +212,6 @@ TEST(OuvrirFichier, ExtensionEnCapitalesLueCommeUnInstantane) {
   const ResultatFichier r = b.Ouvrir("pb.SDQ");
   ASSERT_TRUE(r.Reussi());
   EXPECT_EQ(b.jeu.partie.etat.MemoireMemo, "gardé\r\n");
-  EXPECT_FALSE(r.fichiersRecentsChanges);
   EXPECT_EQ(b.jeu.partie.reglages.MRU[0], "");
   EXPECT_TRUE(b.magasin.ecritures.empty());
 
@@ -257,7 +248,6 @@ TEST(FichiersRecents, OuvertureEtEcritureDUnProblemeMettentLaListeEnTete) {
   const int validations = b.magasin.validations;
   const ResultatFichier cliche = b.Enregistrer("h_1.sdqi");
   ASSERT_TRUE(cliche.Reussi());
-  EXPECT_FALSE(cliche.fichiersRecentsChanges);
   EXPECT_EQ(b.jeu.partie.reglages.MRU[0], b.Nom("h.sdq"));
   EXPECT_EQ(b.magasin.validations, validations);
 }
@@ -331,7 +321,6 @@ TEST(OuvrirFichier, FichierIlisibleNeChangeRien) {
     const ResultatFichier r = b.Ouvrir(nom);
     ASSERT_FALSE(r.Reussi()) << nom;
     EXPECT_FALSE(r.erreur.texte.empty());
-    EXPECT_FALSE(r.activerMenus);
     EXPECT_EQ(b.Case(0).GetAfficher(), "5");
     EXPECT_EQ(b.Case(1).GetAfficher(), "7");
     EXPECT_EQ(b.jeu.partie.etat.MemoireMemo, "note\r\n");
@@ -348,7 +337,6 @@ TEST(OuvrirFichier, FichierIlisibleNeChangeRien) {
 void VerifierEchecSansDegats(Banc& b, const ResultatFichier& r, const std::string& ancien, const std::string& texte) {
   ASSERT_FALSE(r.Reussi());
   EXPECT_EQ(r.erreur.texte, texte);
-  EXPECT_FALSE(r.activerMenus);
   EXPECT_EQ(LireOctets(b.Chemin("pb.sdq")), ancien);
   EXPECT_EQ(NomsDans(b.dossier), std::vector<std::string>{"pb.sdq"});
   EXPECT_TRUE(b.jeu.partie.etat.ProblemeModifie);

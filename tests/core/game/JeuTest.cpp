@@ -248,6 +248,13 @@ TEST(Jeu, UnProblemeEcritDOfficeResteSansFichierSiLEcritureEchoue) {
   EXPECT_FALSE(b.Existe("Facile_1.sdqi"));  // nothing played yet
   EXPECT_FALSE(e.ProblemeModifie);
   EXPECT_EQ(b.reponses.nomsDemandes, 0);
+
+  // A name taken meanwhile is never written over.
+  b.jeu.PoserProbleme(CasesDeValeurs(Valeurs(ProblemeExemple), true), b.reponses);
+  EcrireOctets(b.dossier.chemin / "pris.sdq", "autre");
+  EXPECT_EQ(b.jeu.EcrireProbleme(b.Chemin("pris.sdq")).fin, IssueJeu::Fin::Echec);
+  EXPECT_EQ(LireOctets(b.dossier.chemin / "pris.sdq"), "autre");
+  EXPECT_EQ(b.jeu.Etape(), EtapeJeu::Jouable);
 }
 
 TEST(Jeu, UneOuvertureQuiEchoueGardeLesNoms) {
@@ -264,6 +271,26 @@ TEST(Jeu, UneOuvertureQuiEchoueGardeLesNoms) {
   EXPECT_EQ(e.NomProbleme, "pb");
   EXPECT_EQ(b.t.partie.reglages.CheminProblemes, cheminAvant);
   EXPECT_EQ(b.Donnees(), 30);
+}
+
+TEST(Jeu, UnRenommageQuiEchoueGardeLAncienNom) {
+  Banc b;
+  EtatProgramme& e = b.t.partie.etat;
+  b.t.Charger(ProblemeExemple);
+  b.reponses.chemin = b.Chemin("pb.sdq");
+  ASSERT_TRUE(b.jeu.Enregistrer(b.reponses).Reussi());
+  const std::string cheminAvant = b.t.partie.reglages.CheminProblemes;
+  const std::string ailleurs = TexteDeChemin(b.dossier.chemin / "absent" / "neuf.sdq");
+  EXPECT_EQ(b.jeu.Renommer(ailleurs, true).fin, IssueJeu::Fin::Echec);
+  EXPECT_EQ(e.NomFichierDeBase, b.Chemin("pb.sdq"));
+  EXPECT_EQ(e.NomProbleme, "pb");
+  EXPECT_EQ(b.t.partie.reglages.CheminProblemes, cheminAvant);
+  EXPECT_TRUE(b.Existe("pb.sdq"));
+
+  ASSERT_TRUE(b.jeu.Renommer(b.Chemin("neuf.sdq"), true).Reussi());
+  EXPECT_EQ(e.NomProbleme, "neuf");
+  EXPECT_FALSE(b.Existe("pb.sdq"));
+  EXPECT_TRUE(b.Existe("neuf.sdq"));
 }
 
 TEST(Jeu, LaListeDesInstantanesDitCeQueChacunContient) {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <random>
 #include <sstream>
 
 #ifndef _WIN32
@@ -43,7 +47,7 @@ TEST(MagasinIni, PremierUsageEcritToutDansUnFichierNeuf) {
   Reglages r;
   ASSERT_TRUE(CreerRegistre(r, m));
   auto valeurs = ValeursDuFichier(fichier);
-  ASSERT_EQ(valeurs[CleQuadrillo].size(), 83u);
+  ASSERT_EQ(valeurs[CleQuadrillo].size(), 84u);
   EXPECT_EQ(valeurs[CleQuadrillo].front(), "CheminDefaut");
   EXPECT_EQ(valeurs[CleQuadrillo].back(), "PrtTop_Nom_Pb");
   EXPECT_EQ(valeurs[CleTouches].size(), 37u);
@@ -318,6 +322,75 @@ TEST(MagasinIni, DeuxCopiesGardentChacuneSaValeur) {
   EXPECT_EQ(m1.LireEntier(CleQuadrillo, "DimCase"), 60);
   EXPECT_EQ(m1.LireChaine(CleQuadrillo, "PrtPolice"), "A");
   ASSERT_TRUE(m1.Valider());
+}
+
+// One copy writes on and on, new names and old, in sections of the file and
+// new ones: after each write the file says exactly what was written, one
+// line per name, whatever the lines that earlier writes put in moved.
+TEST(MagasinIni, DesEcrituresSuccessivesGardentChaqueValeurASaPlace) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "reglages.ini";
+  EcrireOctets(fichier,
+               "[A]\r\n"
+               "a0=dword:00000000\r\n"
+               "; note\r\n"
+               "\r\n"
+               "[B]\n"
+               "bx=\"x\"\n"
+               "[A]\n"
+               "a1=dword:00000001\n");
+  std::map<std::pair<std::string, std::string>, std::uint32_t> attendu{{{"A", "a0"}, 0}, {{"A", "a1"}, 1}};
+  std::string chaine;
+  MagasinIni m(fichier);
+  std::mt19937 hasard(7);
+  const std::vector<std::string> cles{"A", "B", "C", "D"};
+  for (int tour = 0; tour < 25; ++tour) {
+    const int n = 1 + static_cast<int>(hasard() % 4);
+    for (int i = 0; i < n; ++i) {
+      const std::string& cle = cles[hasard() % cles.size()];
+      const std::string nom = std::string(1, static_cast<char>(std::tolower(cle[0]))) + std::to_string(hasard() % 6);
+      const std::uint32_t valeur = hasard() % 1000;
+      ASSERT_TRUE(m.CreerCle(cle));
+      ASSERT_TRUE(m.EcrireEntier(cle, nom, static_cast<std::int32_t>(valeur)));
+      attendu[{cle, nom}] = valeur;
+      // A string that changes its line's length now and then.
+      const std::string texte(hasard() % 3, 'z');
+      ASSERT_TRUE(m.EcrireChaine("A", "texte", texte));
+      chaine = texte;
+    }
+    ASSERT_TRUE(m.Valider()) << tour;
+    MagasinIni relu(fichier);
+    ASSERT_EQ(relu.LireChaine("A", "texte"), chaine) << tour;
+    for (const auto& [ou, valeur] : attendu) {
+      ASSERT_EQ(relu.LireEntier(ou.first, ou.second), static_cast<std::int32_t>(valeur)) << tour << ' ' << ou.second;
+      ASSERT_EQ(m.LireEntier(ou.first, ou.second), static_cast<std::int32_t>(valeur)) << tour << ' ' << ou.second;
+    }
+    const std::string texte = LireOctets(fichier);
+    ASSERT_EQ(static_cast<size_t>(std::count(texte.begin(), texte.end(), '=')), attendu.size() + 2) << tour << texte;  // and bx, texte
+  }
+  EXPECT_EQ(LireOctets(fichier).substr(0, 5), "[A]\r\n");
+}
+
+// A file changed by hand where it stands (same file, same size) is read again
+// at the next operation: its date tells.
+TEST(MagasinIni, UnFichierModifieSurPlaceEstRelu) {
+  DossierTemporaire t;
+  const auto fichier = t.chemin / "reglages.ini";
+  EcrireOctets(fichier, "[K]\nV=dword:00000001\n");
+  MagasinIni m(fichier);
+  ASSERT_EQ(m.LireEntier("K", "V"), 1);
+  const auto date = fs::last_write_time(fichier);
+  {
+    std::fstream f(fichier, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(19);
+    f << '2';
+  }
+  fs::last_write_time(fichier, date + 1s);
+  ASSERT_TRUE(m.Debuter());
+  EXPECT_EQ(m.LireEntier("K", "V"), 2);
+  ASSERT_TRUE(m.EcrireEntier("K", "W", 3));
+  ASSERT_TRUE(m.Valider());
+  EXPECT_EQ(LireOctets(fichier), "[K]\nV=dword:00000002\nW=dword:00000003\n");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "settings/FichiersRecents.h"
 #include "settings/MagasinIni.h"
+#include "settings/MetriquesChiffres.h"
 #include "settings/StockageReglages.h"
 #include "support/DossierTemporaire.h"
 #include "support/FichiersDeTest.h"
@@ -24,7 +26,7 @@ TEST(CreerRegistre, PremierUsageEcritToutesLesValeursParDefaut) {
   r.CouleurGrand = 1;  // put back to its default even on the first start
   EXPECT_TRUE(CreerRegistre(r, m));
   EXPECT_EQ(r.CouleurGrand, DfltCouleurGrand);
-  ASSERT_EQ(m.cles[CleQuadrillo].size(), 83u);
+  ASSERT_EQ(m.cles[CleQuadrillo].size(), 84u);
   ASSERT_EQ(m.cles[CleTouches].size(), 37u);
   EXPECT_EQ(m.LireChaine(CleQuadrillo, "CheminDefaut"), "");
   for (int i = 0; i < 6; ++i) EXPECT_EQ(m.LireChaine(CleQuadrillo, "MRU" + std::to_string(i)), "");
@@ -40,7 +42,7 @@ TEST(CreerRegistre, PremierUsageEcritToutesLesValeursParDefaut) {
   EXPECT_EQ(m.LireEntier(CleTouches, "Touchepad9"), 105);
   // Written in the order of the table.
   EXPECT_EQ(m.ecritures.front(), "CheminDefaut");
-  EXPECT_EQ(m.ecritures[82], "PrtTop_Nom_Pb");
+  EXPECT_EQ(m.ecritures[83], "PrtTop_Nom_Pb");
 
   Reglages r2;
   EXPECT_FALSE(CreerRegistre(r2, m));
@@ -72,14 +74,77 @@ TEST(ChargerRegistre, MauvaisTypeGardeLeDefaut) {
   m.EcrireEntier(CleTouches, "Touche1", 70000);
   m.EcrireEntier(CleTouches, "Touche2", -1);
   m.EcrireEntier(CleTouches, "Touche3", 99);
+  // A colour is 0x00BBGGRR: a bit above blue is damage.
+  m.EcrireEntier(CleQuadrillo, "CouleurGrand", -1);
+  m.EcrireEntier(CleQuadrillo, "CouleurPetit", 0x1000000);
+  m.EcrireEntier(CleQuadrillo, "CouleurFixe", 0xFFFFFF);
   Reglages r;
   ChargerRegistre(r, m);
+  EXPECT_EQ(r.CouleurGrand, DfltCouleurGrand);
+  EXPECT_EQ(r.CouleurPetit, DfltCouleurPetit);
+  EXPECT_EQ(r.CouleurFixe, 0xFFFFFFu);
   EXPECT_EQ(r.DimCase, 52);
   EXPECT_EQ(r.PoliceGrandCaracteres, "Arial");
   EXPECT_FALSE(r.BoldGrand);
   EXPECT_EQ(r.touche1, 49);
   EXPECT_EQ(r.touche2, 50);
   EXPECT_EQ(r.touche3, 99);
+}
+
+// The table gives each setting its default once: a fresh Reglages, one put
+// back to its defaults and the store of a first use all agree, and the reset
+// keeps the last folder and the recent files.
+TEST(Reglages, DefautsDUneSeuleSource) {
+  Reglages r;
+  r.CouleurTuple3 = 1;
+  r.PosXChiffre[4] = 9;
+  r.touchepad[3] = 7;
+  r.PrtPolice = "Courier";
+  r.CheminProblemes = "/p";
+  r.MRU[2] = "/p/a.sdq";
+  r.RemettreDefauts();
+  EXPECT_EQ(r.CouleurTuple3, DfltCouleurTuple3);
+  EXPECT_EQ(r.PosXChiffre, DfltPosXChiffre);
+  EXPECT_EQ(r.touchepad, dfttouchepad);
+  EXPECT_EQ(r.PrtPolice, DftPrtPolice);
+  EXPECT_EQ(r.CheminProblemes, "/p");
+  EXPECT_EQ(r.MRU[2], "/p/a.sdq");
+  EXPECT_EQ(std::size(ChampsTailles), 28u);
+}
+
+// WCAG contrast of a colour with the white cell.
+double ContrasteAvecBlanc(TCouleur c) {
+  auto lineaire = [](unsigned octet) {
+    const double v = octet / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double L = 0.2126 * lineaire(c & 0xFF) + 0.7152 * lineaire((c >> 8) & 0xFF) + 0.0722 * lineaire(c >> 16);
+  return 1.05 / (L + 0.05);
+}
+
+TEST(Reglages, CouleursDesNTuplesLisiblesSurLeBlanc) {
+  const Reglages r;
+  for (TCouleur c : {r.CouleurTuple1, r.CouleurTuple2, r.CouleurTuple3, r.CouleurTuple4, r.CouleurNonTuple})
+    EXPECT_GE(ContrasteAvecBlanc(c), 3.0) << std::hex << c;
+  // The old pure green and cyan would not do.
+  EXPECT_LT(ContrasteAvecBlanc(65280), 3.0);
+  EXPECT_LT(ContrasteAvecBlanc(16776960), 3.0);
+}
+
+// A store that holds its colours keeps them, the old defaults included; a
+// store without the struck-out digits' colour gets the light grey.
+TEST(ChargerRegistre, LesCouleursStockeesRestent) {
+  MagasinEspion m;
+  m.CreerCle(CleQuadrillo);
+  m.EcrireEntier(CleQuadrillo, "CouleurTuple1", 65280);
+  m.EcrireEntier(CleQuadrillo, "CouleurTuple3", 16776960);
+  Reglages r;
+  ASSERT_FALSE(CreerRegistre(r, m));
+  ChargerRegistre(r, m);
+  EXPECT_EQ(r.CouleurTuple1, 65280u);
+  EXPECT_EQ(r.CouleurTuple3, 16776960u);
+  EXPECT_EQ(r.CouleurTuple2, DfltCouleurTuple2);
+  EXPECT_EQ(r.CouleurBarre, 0xC0C0C0u);
 }
 
 TEST(MiseAJourRegistre, AllerRetourDesReglagesModifies) {

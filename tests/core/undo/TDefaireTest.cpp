@@ -91,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Visible("Annuler Afficher les TVP"), Cache()},
         CasLibelles{"NTuples", [](PartieAvecDefaire& p) { p.defaire.FillDefaire(DfrNtuples, 0, 0, {}); },
                     Visible("Annuler Rech des n-tuples"), Cache()},
+        CasLibelles{"Technique", [](PartieAvecDefaire& p) { p.defaire.FillDefaire(DfrTechnique, 0, 0, {}); },
+                    Visible("Annuler Technique"), Cache()},
+        CasLibelles{"Indice", [](PartieAvecDefaire& p) { p.defaire.FillDefaire(DfrIndice, 0, 0, {}); },
+                    Visible("Annuler Indice"), Cache()},
         CasLibelles{"EditionApresGroupe",
                     [](PartieAvecDefaire& p) {
                       p.defaire.FillDefaire(DfrTVP, 0, 0, {});
@@ -299,7 +303,7 @@ TEST(DefaireGroupe, RemetChaqueCaseEntiere) {
   EXPECT_TRUE(p.Case(0).GetFixe());
   // The candidates are drawn again as they were, each in its colour.
   const Reglages& r = p.partie.reglages;
-  ASSERT_EQ(p.images[5]->textes.size(), 3u);
+  ASSERT_EQ(p.images[5]->textes.size(), 4u);  // the struck-out 4 last
   EXPECT_EQ(p.images[5]->textes[0].couleur, r.CouleurPetit);
   EXPECT_EQ(p.images[5]->textes[1].couleur, r.CouleurTuple1);
   EXPECT_EQ(p.images[5]->textes[2].couleur, r.CouleurSurbrillance);

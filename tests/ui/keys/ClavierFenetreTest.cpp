@@ -72,6 +72,25 @@ TEST(ClavierFenetre, PrefixesBarrerEtRestaurer) {
   EXPECT_EQ(p.Case(0).GetIgnorer(), "7");
 }
 
+// A digit struck out of candidates stays in its slot, light grey and crossed;
+// restored, it is drawn in the small digits' colour again.
+TEST(ClavierFenetre, ChiffreBarreVisibleDansSaPlace) {
+  FenetreDeTest f;
+  f.Montrer();
+  const Reglages& r = f.form->Modele().reglages;
+  for (auto k : {Qt::Key_3, Qt::Key_5, Qt::Key_7}) Taper(*f.form, k);
+  const QRect place5(r.PosXChiffre[5] - 1, r.PosYChiffre[5], r.SizeXPetitChiffre + 2, r.SizeYPetitChiffre);
+  EXPECT_TRUE(f.Contient(0, place5, r.CouleurPetit));
+  Taper(*f.form, Qt::Key_X);
+  Taper(*f.form, Qt::Key_5);
+  EXPECT_TRUE(f.Contient(0, place5, r.CouleurBarre));
+  EXPECT_FALSE(f.Contient(0, place5, r.CouleurPetit));
+  Taper(*f.form, Qt::Key_Plus);
+  Taper(*f.form, Qt::Key_5);
+  EXPECT_TRUE(f.Contient(0, place5, r.CouleurPetit));
+  EXPECT_FALSE(f.Contient(0, place5, r.CouleurBarre));
+}
+
 // First use, the wizard left at once by Escape: the keys of a standard
 // keyboard play, the digit row and the keypad alike.
 TEST(ClavierFenetre, PremierUsageAssistantQuitteLeClavierJoue) {

@@ -45,6 +45,10 @@ const Encre Noire = [](QColor c) { return c.red() < 60 && c.green() < 60 && c.bl
 const Encre Verte = [](QColor c) { return c.green() > 90 && c.red() < 60 && c.blue() < 60; };
 const Encre Bleue = [](QColor c) { return c.blue() > 150 && c.red() < 80 && c.green() < 80; };
 const Encre Tache = [](QColor c) { return c != QColor(Qt::white); };
+// The light grey of a struck-out digit (0xC0C0C0), at its darkest.
+const Encre Grise = [](QColor c) {
+  return c.red() == c.green() && c.green() == c.blue() && c.red() >= 0xB0 && c.red() <= 0xD0;
+};
 
 // The box around every pixel of that ink in the zone; empty when none.
 QRect Boite(const QImage& im, QRect zone, const Encre& encre) {
@@ -64,10 +68,10 @@ QRect Interieur(int n, const Reglages& r = ReglagesQuart()) {
 GrilleImprimee Exemple() {
   GrilleImprimee g;
   g.titre = "Diabolique 12";
-  g.cases[0] = {"5", true};
-  g.cases[1] = {"7", false};
-  g.cases[2] = {"19", false};
-  g.cases[80] = {"3", true};
+  g.cases[0] = {"5", true, ""};
+  g.cases[1] = {"7", false, "2"};  // a value draws no struck-out digit
+  g.cases[2] = {"19", false, "3"};
+  g.cases[80] = {"3", true, ""};
   return g;
 }
 
@@ -104,6 +108,15 @@ TEST(ImpressionDessin, TelQuel) {
   EXPECT_FALSE(Boite(im, QRect(c.left(), c.top(), t, t), Bleue).isEmpty());
   EXPECT_FALSE(Boite(im, QRect(c.left() + 2 * t, c.top() + 2 * t, t, t), Bleue).isEmpty());
   EXPECT_TRUE(Boite(im, QRect(c.left() + t, c.top(), t, 2 * t), Tache).isEmpty());
+  // The struck-out 3 faint in the top-right third, crossed by a stroke as wide as it.
+  const QRect trois = Boite(im, QRect(c.left() + 2 * t, c.top(), t, t), Grise);
+  ASSERT_FALSE(trois.isEmpty());
+  EXPECT_TRUE(Boite(im, QRect(c.left() + 2 * t, c.top(), t, t), Bleue).isEmpty());
+  int ligneLaPlusGrise = 0;
+  for (int y = trois.top(); y <= trois.bottom(); ++y)
+    ligneLaPlusGrise = std::max(ligneLaPlusGrise, Boite(im, QRect(trois.left(), y, trois.width(), 1), Grise).width());
+  EXPECT_GE(ligneLaPlusGrise, trois.width() - 2);
+  EXPECT_TRUE(Boite(im, Interieur(1), Grise).isEmpty());
   EXPECT_TRUE(Boite(im, Interieur(3), Tache).isEmpty());  // an empty cell
   // The title, black and centred across the page above the grid.
   const QRect titre = Boite(im, QRect(0, 0, Largeur, Haut - 1), Tache);

@@ -66,7 +66,7 @@ TEST(TForm3, CouleursTapeesOuChoisies) {
   EXPECT_EQ(p.Champ("clrTuple1Val")->text(), "$FF8000");
 
   p.dialogues.AttendreCouleur(QColor(255, 0, 0)).AttendreCouleur(std::nullopt);
-  QTest::mouseDClick(p.Swatch("clrHorsJeu"), Qt::LeftButton);
+  QTest::mouseClick(p.Swatch("clrHorsJeu"), Qt::LeftButton);
   EXPECT_EQ(p.Champ("clrHorsJeuVal")->text(), "$FF0000");
   EXPECT_EQ(p.Swatch("clrHorsJeu")->Couleur(), 255u);
   QTest::keyClick(p.Swatch("clrGrand"), Qt::Key_Space);  // cancelled: nothing changes
@@ -83,6 +83,26 @@ TEST(TForm3, CouleursTapeesOuChoisies) {
   EXPECT_EQ(p.r.PosXGrandChiffre, DfltPosXGrandChiffre);
   EXPECT_EQ(p.r.PosXChiffre, DfltPosXChiffre);
   EXPECT_FALSE(p.f->ResizingForm);
+}
+
+// The struck-out digits' colour has its row; a click on a swatch opens the
+// chooser on that swatch's colour, and "Par défaut" gives the light grey back.
+TEST(TForm3, CouleurDesChiffresBarres) {
+  Reglages depart;
+  depart.CouleurBarre = 0x102030;
+  Preferences p(depart);
+  EXPECT_EQ(p.Champ("clrBarreVal")->text(), "$302010");
+  p.dialogues.AttendreCouleur(QColor(0x40, 0x50, 0x60));
+  QTest::mouseClick(p.Swatch("clrBarre"), Qt::LeftButton);
+  ASSERT_EQ(p.dialogues.couleursInitiales.size(), 1u);
+  EXPECT_EQ(p.dialogues.couleursInitiales[0], QColor(0x30, 0x20, 0x10));
+  EXPECT_EQ(p.Champ("clrBarreVal")->text(), "$405060");
+  p.Cliquer("btOk");
+  EXPECT_EQ(p.r.CouleurBarre, 0x605040u);
+
+  Preferences d(depart);
+  d.Cliquer("btParDflt");
+  EXPECT_EQ(d.Champ("clrBarreVal")->text(), "$C0C0C0");
 }
 
 TEST(TForm3, ParDefautPuisAnnulerOuOk) {
@@ -226,7 +246,7 @@ TEST(TForm3, ToutChampANomEtLeDialogueTientSurUnPetitEcran) {
   for (QLabel* l : p.f->findChildren<QLabel*>())
     if (l->buddy()) nommes << l->buddy();
   for (QLineEdit* e : p.f->findChildren<QLineEdit*>()) EXPECT_TRUE(nommes.contains(e)) << e->objectName().toStdString();
-  EXPECT_EQ(nommes.size(), 10 + 2 + 4 + 10);
+  EXPECT_EQ(nommes.size(), 11 + 2 + 4 + 10);
   EXPECT_EQ(p.Swatch("clrNonTuple")->accessibleName(), "Couleur hors tuples");
   EXPECT_EQ(p.Swatch("clrNonTuple")->focusPolicy(), Qt::StrongFocus);
   EXPECT_EQ(p.f->txtSizeFontPt->accessibleName(), "taille : Police de caractères pour le petits chiffres");
@@ -318,7 +338,7 @@ TEST(MenuParametres, LaFenetreLaGrilleEtLeMagasinSuivent) {
   w.MenuParametres->trigger();
   EXPECT_EQ(w.size(), QSize(551, 555));
   EXPECT_EQ(MagasinIni(f.store()).LireEntier(CleQuadrillo, "TailleHorizontaleForm"), 551);
-  EXPECT_EQ(note, QStringLiteral("N.B. Si vous n'avez pas accès à Internet vous pouvez trouver le MdE dans ") +
+  EXPECT_EQ(note, QStringLiteral("N.B. Le Mode d'emploi (MdE) est le fichier Mode_d_emploi_sudoku.html du dossier ") +
                       QDir::toNativeSeparators(DeChemin(f.programme() / "aide")));
 }
 

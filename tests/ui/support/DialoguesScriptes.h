@@ -81,6 +81,7 @@ class DialoguesScriptes : public Dialogues {
 
   // Every text shown, in order ("titre|texte" for questions).
   QStringList montres;
+  std::vector<QColor> couleursInitiales;  // the colour each chooser opened on
   // Every file dialog shown, as "titre|dossier|filtre".
   QStringList dialoguesFichiers;
   // Every address given to the opener.
@@ -126,7 +127,8 @@ class DialoguesScriptes : public Dialogues {
     if (a->action) a->action(d);
     return a->reponse;
   }
-  std::optional<QColor> ChoisirCouleur(const QColor&) override {
+  std::optional<QColor> ChoisirCouleur(const QColor& initiale) override {
+    couleursInitiales.push_back(initiale);
     if (!Prendre(Genre::Couleur, {}) || couleurs_.empty()) return std::nullopt;
     const auto c = couleurs_.front();
     couleurs_.pop_front();
