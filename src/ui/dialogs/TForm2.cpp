@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +29,7 @@ namespace {
 constexpr int Design(int unites) { return unites * 2 / 3; }
 constexpr int LargeurDesign = 546;
 constexpr int HauteurDesign = 297;
+constexpr int MargeLegendes = 20;
 
 struct Cadre {
   int largeur, hauteur, hautBoutons;
@@ -119,12 +121,14 @@ void TForm2::PremiereActivation() {
       ListerInstantanes();
       CreerTitre(QStringLiteral("Ouvrir un instantané"));
       CreerBoutonsInstantanes();
+      ElargirAuxLegendes();
       break;
     case SupprInstantane:
       setWindowTitle(QStringLiteral("Choix d'un instantané à supprimer"));
       ListerInstantanes();
       CreerTitre(QStringLiteral("Supprimer un(ou plusieurs) instantané(s)"));
       CreerCasesInstantanes();
+      ElargirAuxLegendes();
       break;
     case APropos:
       setWindowTitle(QStringLiteral("À propos de Quadrillo"));
@@ -156,6 +160,17 @@ void TForm2::ListerInstantanes() {
     listeFichiersSdqi << QString::fromStdString(i.nom);
     legendesSdqi << LegendeInstantane(i);
   }
+}
+
+void TForm2::ElargirAuxLegendes() {
+  // A snapshot's caption (name, date, cells) is often wider than the designed
+  // frame: the frame grows to it, up to the screen, rather than cut it.
+  int droite = width() - MargeLegendes;
+  for (QWidget* w : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w != BtOk && w != btAnnul) droite = std::max(droite, w->geometry().right() + 1);
+  int largeur = droite + MargeLegendes;
+  if (const QScreen* ecran = screen()) largeur = std::min(largeur, ecran->availableGeometry().width());
+  if (largeur > width()) setFixedWidth(largeur);
 }
 
 void TForm2::CreerTitre(const QString& texte) {
