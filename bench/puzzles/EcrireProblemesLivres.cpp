@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the problems shipped with the program, made by the generator from
-// fixed seeds, into the folder given: three of each level, as problem files.
+// fixed seeds, into the folder given: those ProblemesLivres lists, as problem files.
 
 #include <cstdio>
 #include <filesystem>

@@ -16,7 +16,7 @@ class ExecutionGroupee {
   explicit ExecutionGroupee(Partie& partie);
   ExecutionGroupee(const ExecutionGroupee&) = delete;
   ExecutionGroupee& operator=(const ExecutionGroupee&) = delete;
-  // Typ: the group kind (DfrEvident, DfrTVP, DfrNtuples).
+  // Typ: the group kind (DfrEvident, DfrTVP, DfrNtuples, DfrTechnique, DfrIndice).
   void Terminer(TypeDefaire Typ);
 
  private:

@@ -21,4 +21,10 @@ int CompterSolutions(const ValeursGrille& valeurs, int limite = 2);
 // taken on a processor without the instruction: lets one machine test both.
 int CompterSolutionsParTable(const ValeursGrille& valeurs, int limite = 2);
 
+// For each cell, the digits it may still take (bit d-1 for the digit d).
+using ChiffresPermis = std::array<std::uint16_t, 81>;
+// The same count, each empty cell kept to its permitted digits: a grid whose
+// player struck out a digit the solution needs has none left.
+int CompterSolutionsAvecPermis(const ValeursGrille& valeurs, const ChiffresPermis& permis, int limite = 2);
+
 }  // namespace quadrillo

@@ -19,6 +19,8 @@ enum class TypeDefaire : std::uint8_t {
   DfrEvident = 5,
   DfrTVP = 6,
   DfrNtuples = 7,
+  DfrTechnique = 8,  // a technique of "Jeu" > "Techniques"
+  DfrIndice = 9,     // a step of "Indice"
 };
 using enum TypeDefaire;
 
@@ -32,7 +34,9 @@ constexpr bool EstEditionDeCase(TypeDefaire Typ) {
     case DfrRien:
     case DfrEvident:
     case DfrTVP:
-    case DfrNtuples: return false;
+    case DfrNtuples:
+    case DfrTechnique:
+    case DfrIndice: return false;
   }
   return false;
 }
@@ -42,7 +46,9 @@ constexpr bool EstGroupe(TypeDefaire Typ) {
   switch (Typ) {
     case DfrEvident:
     case DfrTVP:
-    case DfrNtuples: return true;
+    case DfrNtuples:
+    case DfrTechnique:
+    case DfrIndice: return true;
     case DfrRien:
     case DfrAddChar:
     case DfrDelChar:

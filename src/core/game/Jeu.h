@@ -104,7 +104,8 @@ class Jeu {
   // next snapshot. A write that fails puts the grid and every name back.
   IssueJeu Enregistrer(QuestionsJeu& questions);
   // Writes the playable problem without a question, at chemin (a generated
-  // problem under its proposed name); on failure it stays without a file.
+  // problem under its proposed name), never over an existing file; on
+  // failure it stays without a file.
   IssueJeu EcrireProbleme(const std::string& chemin);
   // "Corriger le problème": the givens become ordinary digits, the rest and
   // the snapshots go. Nothing when a correction is under way.
@@ -121,7 +122,8 @@ class Jeu {
   IssueJeu Lire(const std::string& fichier);
   IssueJeu Ecrire(const std::string& commentaire);
   IssueJeu PremierEnregistrement(QuestionsJeu& questions);
-  IssueJeu EnregistrerJouable(const std::string& chemin);
+  // creer: only as a new file, never over one of that name.
+  IssueJeu EnregistrerJouable(const std::string& chemin, bool creer = false);
   IssueJeu EnregistrerInstantane();
   // The count of solutions, "Corriger la saisie" unfixing every given.
   bool SolutionsAcceptees(QuestionsJeu& questions);

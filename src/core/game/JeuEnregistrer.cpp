@@ -106,16 +106,19 @@ IssueJeu Jeu::PremierEnregistrement(QuestionsJeu& questions) {
 
 IssueJeu Jeu::EcrireProbleme(const std::string& chemin) {
   if (Etape() != EtapeJeu::Jouable) return {IssueJeu::Fin::Abandonne, {}};
-  return EnregistrerJouable(chemin);
+  // Nobody chose to replace anything: a file of that name stays as it is.
+  return EnregistrerJouable(chemin, true);
 }
 
-IssueJeu Jeu::EnregistrerJouable(const std::string& chemin) {
+IssueJeu Jeu::EnregistrerJouable(const std::string& chemin, bool creer) {
   EtatProgramme& e = partie_.etat;
   const auto fichier = CheminSiValide(chemin);
   if (!fichier) return Echec(NomInconvertible());
   const NomsProbleme avant = NomsProbleme::De(partie_);
   Nommer(chemin);
-  if (const ErreurES erreur = EcrireFichierSur(*fichier, TexteDesDonnees(partie_.tabCase, e.MemoireMemo), operations_)) {
+  const std::string texte = TexteDesDonnees(partie_.tabCase, e.MemoireMemo);
+  if (const ErreurES erreur = creer ? CreerFichierSur(*fichier, texte, operations_)
+                                    : EcrireFichierSur(*fichier, texte, operations_)) {
     avant.Remettre(partie_);
     return Echec(erreur);
   }

@@ -78,7 +78,7 @@ bool Essai(const DefinitionNiveau& niveau, Hasard& hasard, const ArretGeneration
     const ValeursGrille avant = g;
     g[static_cast<size_t>(n)] = 0;
     g[static_cast<size_t>(80 - n)] = 0;
-    if (CompterSolutions(g) != 1 || !FinitAvecLesAides(g, niveau)) g = avant;
+    if (CompterSolutions(g) != 1 || !FinitAvecLesAides(g, niveau, true)) g = avant;
   }
   return true;
 }
@@ -96,11 +96,12 @@ ProblemeGenere GenererProbleme(const DefinitionNiveau& niveau, std::uint64_t gra
   ProblemeGenere r;
   while (Essai(niveau, hasard, arret, r.grille)) {
     // Emptied within its level, a problem may still need less than it.
-    const NoteProbleme note = NoterProbleme(r.grille, niveaux);
-    if (note.niveau && *note.niveau == niveau) return r;
+    r.note = NoterProbleme(r.grille, niveaux);
+    if (r.note.niveau && *r.note.niveau == niveau) return r;
   }
   r.issue = arret.annule && arret.annule->load() ? ProblemeGenere::Issue::Annule : ProblemeGenere::Issue::HorsDelai;
   r.grille = {};
+  r.note = {};
   return r;
 }
 

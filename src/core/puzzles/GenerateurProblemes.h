@@ -28,6 +28,7 @@ struct ProblemeGenere {
   enum class Issue { Fait, Annule, HorsDelai };
   Issue issue = Issue::Fait;
   ValeursGrille grille{};  // the givens, when Fait
+  NoteProbleme note;       // their rating, when Fait
 };
 
 // The givens (0 elsewhere) of a problem with exactly one solution whose level,

@@ -14,6 +14,8 @@ constexpr std::array Table = {
     DefinitionNiveau{"Facile", 0, N::Facile},
     DefinitionNiveau{"Moyen", 1, N::Moyen},
     DefinitionNiveau{"Difficile", 2, N::Difficile},
+    DefinitionNiveau{"Très difficile", 3, N::TresDifficile},
+    DefinitionNiveau{"Diabolique", 4, N::Diabolique},
 };
 
 }  // namespace

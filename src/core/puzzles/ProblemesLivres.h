@@ -16,7 +16,7 @@ struct ProblemeLivre {
   std::uint64_t graine;
 };
 
-inline constexpr std::array<ProblemeLivre, 9> ProblemesLivres = {{
+inline constexpr std::array<ProblemeLivre, 15> ProblemesLivres = {{
     {"Hasard-Facile-1", "Facile", 1},
     {"Hasard-Facile-2", "Facile", 2},
     {"Hasard-Facile-3", "Facile", 3},
@@ -26,6 +26,12 @@ inline constexpr std::array<ProblemeLivre, 9> ProblemesLivres = {{
     {"Hasard-Difficile-1", "Difficile", 1},
     {"Hasard-Difficile-2", "Difficile", 2},
     {"Hasard-Difficile-3", "Difficile", 3},
+    {"Hasard-Très difficile-1", "Très difficile", 1},
+    {"Hasard-Très difficile-2", "Très difficile", 2},
+    {"Hasard-Très difficile-3", "Très difficile", 3},
+    {"Hasard-Diabolique-1", "Diabolique", 1},
+    {"Hasard-Diabolique-2", "Diabolique", 2},
+    {"Hasard-Diabolique-3", "Diabolique", 3},
 }};
 
 }  // namespace quadrillo

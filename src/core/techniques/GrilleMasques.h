@@ -44,6 +44,8 @@ struct GrilleMasques {
   bool Finie() const;
   // An empty cell with no possible digit, or a unit where a missing digit has no place.
   bool Bloquee() const;
+
+  friend bool operator==(const GrilleMasques&, const GrilleMasques&) = default;
 };
 
 // Values as given, each empty cell with the digits no peer holds.

@@ -20,7 +20,7 @@ std::optional<Trouvaille> Croisement(const GrilleMasques& g, int u, int v, int c
   for (int n : places) t.candidats.push_back(Candidat(n, chiffre));
   const std::string c = std::to_string(chiffre);
   t.phrase = "Il y a une interaction bloc/ligne sur le " + c + " : dans " + NomDUnite(u) + ", le " + c +
-             " ne peut être que dans " + NomDUnite(v) + ", il s'ôte donc du reste de " + NomDUnite(v) + ".";
+             " ne peut être que dans " + NomDUnite(v) + ", il s'ôte donc du reste " + DeLUnite(v) + ".";
   return t;
 }
 

@@ -16,6 +16,10 @@ std::string NomDeCase(int n) { return "L" + std::to_string(LigneDe(n) + 1) + "C"
 
 std::string NomDUnite(int u) { return NomsSingulier[u / 9] + std::to_string(IndiceDeLUnite(u) + 1); }
 
+std::string DeLUnite(int u) {
+  return u >= 18 ? "du secteur " + std::to_string(IndiceDeLUnite(u) + 1) : "de " + NomDUnite(u);
+}
+
 std::string Enumerer(const std::vector<std::string>& morceaux) {
   std::string s;
   for (size_t i = 0; i < morceaux.size(); ++i) {

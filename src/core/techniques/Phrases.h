@@ -12,6 +12,7 @@ namespace quadrillo {
 
 std::string NomDeCase(int n);  // "L2C5"
 std::string NomDUnite(int u);  // "la ligne 2", "la colonne 5", "le secteur 3"
+std::string DeLUnite(int u);   // "de la ligne 2", "du secteur 3"
 // "les lignes 2 et 8" for units of one kind, else each named: "la ligne 2 et le secteur 1".
 std::string NomDesUnites(const std::vector<int>& unites);
 std::string NomDesCases(const std::vector<int>& cases);  // "L1C1, L1C5 et L4C5"

@@ -47,7 +47,7 @@ std::optional<Trouvaille> Nu(const GrilleMasques& g, int taille) {
           }
       if (t.eliminations.empty()) return false;
       t.phrase = std::string("Il y a ") + NomsNus[taille] + " (" + EnumererChiffres(chiffres) + ") dans " +
-                 NomDUnite(u) + ", en " + NomDesCases(t.cases) + " : ces chiffres s'ôtent du reste de " + NomDUnite(u) +
+                 NomDUnite(u) + ", en " + NomDesCases(t.cases) + " : ces chiffres s'ôtent du reste " + DeLUnite(u) +
                  ".";
       trouve = std::move(t);
       return true;

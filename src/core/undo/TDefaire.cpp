@@ -18,7 +18,9 @@ TypeDefaire Inverse(TypeDefaire Typ) {
     case DfrRien:
     case DfrEvident:
     case DfrTVP:
-    case DfrNtuples: return DfrRien;
+    case DfrNtuples:
+    case DfrTechnique:
+    case DfrIndice: return DfrRien;
   }
   return DfrRien;
 }
@@ -38,6 +40,8 @@ std::string Libelle(const TDefaire& d) {
     case DfrEvident: return messAnnulEvidt;
     case DfrTVP: return messAnnulAffTVP;
     case DfrNtuples: return messAnnulNtuples;
+    case DfrTechnique: return messAnnulTechnique;
+    case DfrIndice: return messAnnulIndice;
     case DfrRien: return {};
   }
   return std::string(debut) + static_cast<char>(d.ChiffreDefaire) + messALig + std::to_string(d.CaseDefaire / 9 + 1) +
@@ -89,7 +93,9 @@ std::vector<int> JournalDefaire::Rejouer(Partie& partie, TypeDefaire Typ, std::u
     case DfrRien:
     case DfrEvident:
     case DfrTVP:
-    case DfrNtuples: break;
+    case DfrNtuples:
+    case DfrTechnique:
+    case DfrIndice: break;
   }
   // An edit that changed nothing leaves the flag set.
   EnTrainDeDefaire_ = false;

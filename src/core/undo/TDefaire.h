@@ -31,6 +31,8 @@ inline constexpr const char* messAnnulTout = "Annuler toutes les modifs sur la c
 inline constexpr const char* messAnnulEvidt = "Annuler Rech des évidents";
 inline constexpr const char* messAnnulAffTVP = "Annuler Afficher les TVP";
 inline constexpr const char* messAnnulNtuples = "Annuler Rech des n-tuples";
+inline constexpr const char* messAnnulTechnique = "Annuler Technique";
+inline constexpr const char* messAnnulIndice = "Annuler Indice";
 // "Rétablir" names the entry as its undo did, "Annuler " giving way to it.
 inline constexpr const char* messRetablir = "Rétablir ";
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "disk/CheminTexte.h"
+
 namespace quadrillo {
 
 std::filesystem::path VersChemin(const QString& s) {
@@ -19,6 +21,11 @@ QString DeChemin(const std::filesystem::path& p) {
 #else
   return QString::fromStdString(p.string());
 #endif
+}
+
+QString DeTexteDeChemin(const std::string& utf8) {
+  const auto p = CheminSiValide(utf8);
+  return p ? DeChemin(*p) : QString::fromStdString(utf8);
 }
 
 std::vector<std::string> ArgumentsBruts(int argc, char* argv[]) {

@@ -63,5 +63,7 @@ std::vector<std::string> ArgumentsBruts(int argc, char* argv[]);
 // Paths cross between Qt and the core without losing accents.
 std::filesystem::path VersChemin(const QString& s);
 QString DeChemin(const std::filesystem::path& p);
+// A path the core holds as UTF-8 text; a text that names no path comes as it stands.
+QString DeTexteDeChemin(const std::string& utf8);
 
 }  // namespace quadrillo

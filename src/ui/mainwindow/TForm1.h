@@ -18,6 +18,7 @@
 #include "keys/TabloTouches.h"
 #include "mainwindow/QuestionsFenetre.h"
 #include "mainwindow/Services.h"
+#include "techniques/Indice.h"
 #include "undo/TDefaire.h"
 
 class QAction;
@@ -99,14 +100,17 @@ class TForm1 : public QMainWindow {
   void ReprendreHasard(const std::string& texte);
   void MenuHasardClick();
   // A generated problem on the grid, playable at once and written at once
-  // into the problems folder under its proposed name.
-  void PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme);
+  // into the problems folder under its proposed name, its rating (note) as
+  // its comment and beside its caption.
+  void PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme, const QString& note);
   // A random problem is being made: the grid and the menus wait for it.
   bool GenerationEnCours() const { return generation_ != nullptr; }
   // The box that offers to cancel it, once shown.
   QProgressDialog* BoiteGeneration() const;
   // The name offered at the first save: a random problem's, or none.
   std::string NomPropose() const;
+  // "Évaluer le problème" (TForm1Evaluation.cpp).
+  void MenuEvaluerClick();
 
  private:
   // The save itself: nothing when it was refused, abandoned or failed (the
@@ -148,6 +152,13 @@ class TForm1 : public QMainWindow {
   void MenuNTuplesSecteursClick() { NTuples(EnSecteur); }
   void MenuVerifTermineClick();
   void NTuples(int sens);
+  // --- Techniques and the hint (TForm1Techniques.cpp) ---
+  // rang: the technique's row in TableDesTechniques.
+  void MenuTechniqueClick(int rang);
+  void MenuIndiceClick();
+  // The items of "Techniques", one per row of the table.
+  static void ArticlesTechniques(TForm1& f, QMenu* menu);
+  // --- end of techniques ---
   // Shows the text an aid handed back, if any.
   void Annoncer(const std::optional<std::string>& message);
   // --- Keyboard wizard (TForm1Clavier.cpp) ---
@@ -218,6 +229,10 @@ class TForm1 : public QMainWindow {
           *MenuNtuplesLignes = nullptr, *MenuNTuplesColonnes = nullptr, *MenuNTuplesSecteurs = nullptr,
           *MenuVerifTermine = nullptr;
   std::array<QAction*, 9> MenuChiffre{};
+  QMenu* MenuTechniques = nullptr;
+  std::vector<QAction*> MenuTechnique;
+  QAction* MenuIndice = nullptr;
+  QAction* MenuEvaluer = nullptr;
   QAction *MenuCreerInstantane = nullptr, *MenuOuvrirInstantane = nullptr, *MenuSupprInstantane = nullptr;
   QAction *MenuModeEmploi = nullptr, *MenuConfigClavier = nullptr, *MenuParametres = nullptr,
           *MenuTelecharger = nullptr, *MenuApropos = nullptr;
@@ -241,6 +256,7 @@ class TForm1 : public QMainWindow {
   Jeu jeu_{partie_, *services_.magasin, &journal_, services_.operations};
   TablesTouches tables_;
   TuplesTrouves tuples_;
+  Indice indice_;
   std::unique_ptr<ActionsClavier> actions_;
   std::array<ImageQt*, 81> images_{};
   // Offers back one copy left by a crash; true when the player took it back,

@@ -33,10 +33,6 @@ std::string TexteDeQt(const QString& s) { return TexteDeChemin(VersChemin(s)); }
 
 std::optional<fs::path> Chemin(const std::string& texte) { return CheminSiValide(texte); }
 
-QString QtDeTexte(const std::string& texte) {
-  const auto p = Chemin(texte);
-  return p ? DeChemin(*p) : QString::fromStdString(texte);
-}
 
 // A name the platform cannot convert is reported as the system would.
 ErreurES NomInconvertible() { return ErreurDe(std::make_error_code(std::errc::illegal_byte_sequence)); }
@@ -211,7 +207,7 @@ void TForm1::MenuOuvrirClick() {
   } else {
     const std::string& dernier = partie_.reglages.CheminProblemes;
     const QString dossier =
-          dernier.empty() ? DeChemin(DossierProblemes(e.DossierDocuments) / "") : QtDeTexte(dernier);
+          dernier.empty() ? DeChemin(DossierProblemes(e.DossierDocuments) / "") : DeTexteDeChemin(dernier);
     const QString choisi =
           services_.dialogues->FichierAOuvrir(QStringLiteral("Ouvrir un problème"), dossier, FiltreSudoku);
     if (choisi.isEmpty()) return;

@@ -7,7 +7,9 @@
 
 #include "aids/ControleSaisie.h"
 #include "disk/CheminTexte.h"
+#include "files/FormatGrille.h"
 #include "files/Instantanes.h"
+#include "mainwindow/EvaluationProbleme.h"
 #include "mainwindow/GenerationHasard.h"
 #include "mainwindow/TForm1.h"
 #include "puzzles/GenerateurProblemes.h"
@@ -33,10 +35,12 @@ std::string TForm1::HasardEnTexte() const {
 
 void TForm1::ReprendreHasard(const std::string& texte) {
   hasard_.reset();
-  const QStringList mots = QString::fromStdString(texte).split(QLatin1Char(' '));
-  const QDate date = QDate::fromString(mots.value(1), QStringLiteral("yyyy-MM-dd"));
-  if (mots.size() != 2 || !date.isValid()) return;
-  if (const DefinitionNiveau* n = NiveauNomme(services_.niveaux, mots[0].toStdString()))
+  // A level's name may hold spaces ("Très difficile"): the date is the last word.
+  const QString t = QString::fromStdString(texte);
+  const qsizetype espace = t.lastIndexOf(QLatin1Char(' '));
+  const QDate date = QDate::fromString(t.mid(espace + 1), QStringLiteral("yyyy-MM-dd"));
+  if (espace < 0 || !date.isValid()) return;
+  if (const DefinitionNiveau* n = NiveauNomme(services_.niveaux, t.left(espace).toStdString()))
     hasard_ = ProblemeAuHasardEnCours{n, date.year(), date.month(), date.day()};
 }
 
@@ -77,12 +81,14 @@ void TForm1::RecevoirProbleme(const DefinitionNiveau& niveau, const ProblemeGene
   if (resultat.issue == ProblemeGenere::Issue::HorsDelai)
     services_.dialogues->Message(MessageHorsDelai(niveau));
   if (resultat.issue != ProblemeGenere::Issue::Fait) return;
-  PoserProblemeAuHasard(niveau, resultat.grille);
+  PoserProblemeAuHasard(niveau, resultat.grille, TexteDeLaNote(resultat.note));
 }
 
-void TForm1::PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme) {
+void TForm1::PoserProblemeAuHasard(const DefinitionNiveau& niveau, const ValeursGrille& probleme, const QString& note) {
   QuestionsFenetre questions = Questions({});
   jeu_.PoserProbleme(CasesDeValeurs(probleme, true), questions);
+  // Its rating is its comment, written with it.
+  partie_.etat.MemoireMemo = note.toStdString() + FinDeLigne;
   OublierSecours();
   const QDate aujourdhui = QDate::currentDate();
   hasard_ = ProblemeAuHasardEnCours{&niveau, aujourdhui.year(), aujourdhui.month(), aujourdhui.day()};
@@ -92,6 +98,7 @@ void TForm1::PoserProblemeAuHasard(const DefinitionNiveau& niveau, const Valeurs
   const IssueJeu issue =
         jeu_.EcrireProbleme(TexteDeChemin(DossierProblemes(partie_.etat.DossierDocuments) / CheminDeTexte(nom)));
   AfficherJeu();
+  setWindowTitle(windowTitle() + QStringLiteral(" - ") + note);
   if (Signaler(issue)) DireEnregistrement(issue);
 }
 

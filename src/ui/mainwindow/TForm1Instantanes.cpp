@@ -9,15 +9,6 @@
 
 namespace quadrillo {
 
-namespace {
-
-QString QtDeTexte(const std::string& texte) {
-  const auto p = CheminSiValide(texte);
-  return p ? DeChemin(*p) : QString::fromStdString(texte);
-}
-
-}  // namespace
-
 void TForm1::MenuCreerInstantaneClick() {
   if (!partie_.CasesCreees()) return;
   if (!jeu_.Jouable()) {
@@ -45,7 +36,7 @@ bool TForm1::PreparerDialogueInstantanes(TForm2& dialogue, int mode) {
   }
   dialogue.Tag = mode;
   dialogue.SetNomProbleme(QString::fromStdString(partie_.etat.NomProbleme));
-  dialogue.SetFichierDeBase(QtDeTexte(partie_.etat.NomFichierDeBase));
+  dialogue.SetFichierDeBase(DeTexteDeChemin(partie_.etat.NomFichierDeBase));
   return services_.dialogues->Executer(dialogue) == QDialog::Accepted;
 }
 

@@ -144,9 +144,13 @@ std::vector<Ligne> LignesJeuEtReprise() {
               &T::MenuNTuplesColonnesClick),
       Article(&T::MenuNTuples, "MenuNTuplesSecteurs", "en &secteurs", &T::MenuNTuplesSecteurs,
               &T::MenuNTuplesSecteursClick),
+      Menu(&T::MenuJeu, "MenuTechniques", "T&echniques", &T::MenuTechniques),
+      Suite(&T::MenuTechniques, &T::ArticlesTechniques),
+      Article(&T::MenuJeu, "MenuIndice", "&Indice", &T::MenuIndice, &T::MenuIndiceClick, Qt::Key_F2),
       Separateur(&T::MenuJeu),
       Article(&T::MenuJeu, "MenuVerifTermine", "&Vérifier fin de partie", &T::MenuVerifTermine,
               &T::MenuVerifTermineClick),
+      Article(&T::MenuJeu, "MenuEvaluer", "Év&aluer le problème", &T::MenuEvaluer, &T::MenuEvaluerClick),
 
       Menu(nullptr, "MenuReprise", "&Points de reprise", &T::MenuReprise),
       Article(&T::MenuReprise, "MenuCreerInstantane", "&Prendre un cliché instantané", &T::MenuCreerInstantane,

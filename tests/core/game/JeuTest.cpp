@@ -248,6 +248,13 @@ TEST(Jeu, UnProblemeEcritDOfficeResteSansFichierSiLEcritureEchoue) {
   EXPECT_FALSE(b.Existe("Facile_1.sdqi"));  // nothing played yet
   EXPECT_FALSE(e.ProblemeModifie);
   EXPECT_EQ(b.reponses.nomsDemandes, 0);
+
+  // A name taken meanwhile is never written over.
+  b.jeu.PoserProbleme(CasesDeValeurs(Valeurs(ProblemeExemple), true), b.reponses);
+  EcrireOctets(b.dossier.chemin / "pris.sdq", "autre");
+  EXPECT_EQ(b.jeu.EcrireProbleme(b.Chemin("pris.sdq")).fin, IssueJeu::Fin::Echec);
+  EXPECT_EQ(LireOctets(b.dossier.chemin / "pris.sdq"), "autre");
+  EXPECT_EQ(b.jeu.Etape(), EtapeJeu::Jouable);
 }
 
 TEST(Jeu, UneOuvertureQuiEchoueGardeLesNoms) {

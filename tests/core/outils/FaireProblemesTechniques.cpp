@@ -44,7 +44,7 @@ ValeursGrille Minimal(std::mt19937_64& hasard) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
-  const int parNiveau = argc > 2 ? std::atoi(argv[2]) : 300;
+  const int parNiveau = argc > 2 ? std::atoi(argv[2]) : 900 / static_cast<int>(NiveauxStandard().size());
   const int minimaux = argc > 3 ? std::atoi(argv[3]) : 9100;
   std::ofstream out(argv[1]);
   for (const DefinitionNiveau& niveau : NiveauxStandard())

@@ -91,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Visible("Annuler Afficher les TVP"), Cache()},
         CasLibelles{"NTuples", [](PartieAvecDefaire& p) { p.defaire.FillDefaire(DfrNtuples, 0, 0, {}); },
                     Visible("Annuler Rech des n-tuples"), Cache()},
+        CasLibelles{"Technique", [](PartieAvecDefaire& p) { p.defaire.FillDefaire(DfrTechnique, 0, 0, {}); },
+                    Visible("Annuler Technique"), Cache()},
+        CasLibelles{"Indice", [](PartieAvecDefaire& p) { p.defaire.FillDefaire(DfrIndice, 0, 0, {}); },
+                    Visible("Annuler Indice"), Cache()},
         CasLibelles{"EditionApresGroupe",
                     [](PartieAvecDefaire& p) {
                       p.defaire.FillDefaire(DfrTVP, 0, 0, {});

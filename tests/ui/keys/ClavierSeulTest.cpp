@@ -96,7 +96,7 @@ TEST(ClavierSeul, UneLettreParArticle) {
   FenetreDeTest f;
   QList<QList<QAction*>> menus{f.form->menuBar()->actions()};
   for (QMenu* menu : f.form->menuBar()->findChildren<QMenu*>()) menus << menu->actions();
-  ASSERT_EQ(menus.size(), 9);
+  ASSERT_EQ(menus.size(), 10);
   for (const QList<QAction*>& articles : menus) {
     QSet<QString> vues;
     for (QAction* a : articles) {

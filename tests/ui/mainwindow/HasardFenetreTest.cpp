@@ -141,7 +141,8 @@ TEST(Hasard, LeNiveauDemandeArriveJouableEtDejaEnregistre) {
   const std::string propose = "Hasard-Moyen-" + date + "-2";
   f.Demander(1);
   ASSERT_FALSE(f.dialogues.boutons.isEmpty());
-  EXPECT_EQ(f.dialogues.boutons.last(), (QStringList{"Facile", "Moyen", "Difficile", "Annuler"}));
+  EXPECT_EQ(f.dialogues.boutons.last(),
+            (QStringList{"Facile", "Moyen", "Difficile", "Très difficile", "Diabolique", "Annuler"}));
   const ValeursGrille probleme = ProblemeAuHasard(Niveau("Moyen"), 42);
   EXPECT_EQ(f.Grille(), probleme);
   for (int n = 0; n < 81; ++n) EXPECT_EQ(f.P().Case(n).GetFixe(), probleme[static_cast<std::size_t>(n)] != 0) << n;
@@ -150,7 +151,10 @@ TEST(Hasard, LeNiveauDemandeArriveJouableEtDejaEnregistre) {
   EXPECT_EQ(f.P().reglages.MRU[0], f.Texte(propose + ".sdq"));
   EXPECT_EQ(f.Lire(premier + ".sdq"), "déjà là");
   EXPECT_FALSE(f.E().ProblemeModifie);
-  EXPECT_EQ(f.form->windowTitle(), QString::fromStdString("Sudoku : " + propose));
+  // Its rating beside its name, and as its comment in its file.
+  EXPECT_EQ(f.form->windowTitle(), QString::fromStdString("Sudoku : " + propose + " - Niveau : Moyen (Singleton caché)"));
+  const std::string fichier = f.Lire(propose + ".sdq");
+  EXPECT_NE(fichier.find("\r\nNiveau : Moyen (Singleton caché)\r\n"), std::string::npos) << fichier;
   EXPECT_EQ(f.form->LblStatut->text(), QString::fromStdString("Problème « " + propose + " » enregistré"));
 
   // The aids, undo and the snapshots work at once.
@@ -179,7 +183,7 @@ TEST(Hasard, LeNiveauDemandeArriveJouableEtDejaEnregistre) {
 TEST(Hasard, AnnulerOuFermerLaQuestionNeChangeRien) {
   FenetreHasard f(7);
   f.Taper(0, "5");
-  for (int reponse : {3, -1}) {
+  for (int reponse : {5, -1}) {
     f.Demander(reponse);
     EXPECT_EQ(f.P().Case(0).GetAfficher(), "5");
     EXPECT_EQ(f.P().Case(1).GetAfficher(), "");

@@ -10,6 +10,7 @@
 
 #include <QProcess>
 
+#include "disk/CheminTexte.h"
 #include "support/FenetreDeTest.h"
 #include "support/FichiersDeTest.h"
 
@@ -73,7 +74,8 @@ struct FenetreSecours : FenetreDeTest {
 };
 
 // A random problem that could not be written at once stays without a file:
-// taken back after a crash, its first save still offers its name.
+// taken back after a crash, its first save still offers its name, a level of
+// two words as well.
 TEST(SecoursFenetre, UnProblemeAuHasardRevientAvecSonNom) {
   struct DisqueEnPanne : OperationsFichier {
     std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
@@ -81,29 +83,34 @@ TEST(SecoursFenetre, UnProblemeAuHasardRevientAvecSonNom) {
       return OperationsFichier::EcrireTout(chemin, octets);
     }
     bool enPanne = true;
-  } disque;
-  FenetreSecours f;
-  f.operations = &disque;
-  f.form.reset();
-  f.Creer();
-  f.Montrer();
-  f.dialogues.AttendreQuestion(QStringLiteral("Nouveau problème au hasard"), 0).AttendreMessage({});
-  f.form->MenuHasard->trigger();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 10000));
-  EXPECT_TRUE(f.form->LeJeu().Jouable());
-  EXPECT_TRUE(f.form->Modele().etat.NomFichierDeBase.empty());
-  disque.enPanne = false;
-  f.Ecrire();
-  f.Tuer();
-  f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), 0);
-  f.Creer();
-  f.Montrer();
-  const std::string nom = "Hasard-Facile-" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString() + "-1";
-  f.dialogues.AttendreEnregistrement(DeChemin(DossierProblemes(f.documents()) / (nom + ".sdq")));
-  f.form->MenuEnregistrer->trigger();
-  ASSERT_FALSE(f.dialogues.dialoguesFichiers.isEmpty());
-  EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(QString::fromStdString(nom)))
-      << f.dialogues.dialoguesFichiers.last().toStdString();
+  };
+  for (const auto& [bouton, niveau] : {std::pair{0, "Facile"}, std::pair{3, "Très difficile"}}) {
+    SCOPED_TRACE(niveau);
+    DisqueEnPanne disque;
+    FenetreSecours f;
+    f.operations = &disque;
+    f.form.reset();
+    f.Creer();
+    f.Montrer();
+    f.dialogues.AttendreQuestion(QStringLiteral("Nouveau problème au hasard"), bouton).AttendreMessage({});
+    f.form->MenuHasard->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.form->GenerationEnCours(); }, 10000));
+    EXPECT_TRUE(f.form->LeJeu().Jouable());
+    EXPECT_TRUE(f.form->Modele().etat.NomFichierDeBase.empty());
+    disque.enPanne = false;
+    f.Ecrire();
+    f.Tuer();
+    f.dialogues.AttendreQuestion(QStringLiteral("Partie non enregistrée"), 0);
+    f.Creer();
+    f.Montrer();
+    const std::string nom = std::string("Hasard-") + niveau + "-" +
+                            QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString() + "-1";
+    f.dialogues.AttendreEnregistrement(DeChemin(DossierProblemes(f.documents()) / CheminDeTexte(nom + ".sdq")));
+    f.form->MenuEnregistrer->trigger();
+    ASSERT_FALSE(f.dialogues.dialoguesFichiers.isEmpty());
+    EXPECT_TRUE(f.dialogues.dialoguesFichiers.last().contains(QString::fromStdString(nom)))
+        << f.dialogues.dialoguesFichiers.last().toStdString();
+  }
 }
 
 // Saved, then killed at once: the next start asks nothing.

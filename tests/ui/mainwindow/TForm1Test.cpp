@@ -56,7 +56,8 @@ TEST(TForm1Menus, BarreComplete) {
             (QStringList{"MenuEvident:Calculer les chiffres évidents", "MenuInfoSequentiel:Cases solubles séquentiellement ?",
                          "MenuTVP:Calculer les TVP (petits chiffres)", "MenuHighLight:Mettre un chiffre en évidence",
                          "MenuHighlightPlus:Mettre plusieurs chiffres en évidence",
-                         "MenuNTuples:Rechercher les n-Tuples...", "-", "MenuVerifTermine:Vérifier fin de partie"}));
+                         "MenuNTuples:Rechercher les n-Tuples...", "MenuTechniques:Techniques", "MenuIndice:Indice", "-",
+                         "MenuVerifTermine:Vérifier fin de partie", "MenuEvaluer:Évaluer le problème"}));
   EXPECT_EQ(Items(w.MenuHighLight).size(), 9);
   EXPECT_EQ(Items(w.MenuHighLight).back(), "MenuChiffre9:9");
   EXPECT_EQ(Items(w.MenuNTuples), (QStringList{"MenuNtuplesLignes:en lignes", "MenuNTuplesColonnes:en colonnes",

@@ -108,8 +108,8 @@ TEST_F(RegistreDeTest, PremierUsageEcritChaqueNomAvecSonTypeEtSonDefaut) {
   EXPECT_FALSE(CreerRegistre(relu, magasin));
   ChargerRegistre(relu, magasin);
   EXPECT_EQ(relu.CouleurGrand, defauts.CouleurGrand);
-  EXPECT_EQ(relu.touche4, 308);
-  EXPECT_EQ(relu.PolicePetitCaracteres, "Arial Black");
+  EXPECT_EQ(relu.touche4, defauts.touche4);
+  EXPECT_EQ(relu.PolicePetitCaracteres, defauts.PolicePetitCaracteres);
 }
 
 TEST_F(RegistreDeTest, UneValeurEcriteSeRelitDUnAutreAccesseur) {
