@@ -165,12 +165,25 @@ void TForm2::ListerInstantanes() {
 void TForm2::ElargirAuxLegendes() {
   // A snapshot's caption (name, date, cells) is often wider than the designed
   // frame: the frame grows to it, up to the screen, rather than cut it.
+  auto bouton = [this](int i) -> QAbstractButton* {
+    return Tag == ChoixInstantane ? static_cast<QAbstractButton*>(BoutonRadio[i]) : BoutonCase[i];
+  };
   int droite = width() - MargeLegendes;
-  for (QWidget* w : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
-    if (w != BtOk && w != btAnnul) droite = std::max(droite, w->geometry().right() + 1);
+  for (int i = 0; i < NbBoutons; ++i) droite = std::max(droite, bouton(i)->geometry().right() + 1);
   int largeur = droite + MargeLegendes;
   if (const QScreen* ecran = screen()) largeur = std::min(largeur, ecran->availableGeometry().width());
   if (largeur > width()) setFixedWidth(largeur);
+  // On a screen too narrow still, the name gives way in its middle: the date
+  // and the count at the end stay readable.
+  for (int i = 0; i < NbBoutons; ++i) {
+    QAbstractButton* b = bouton(i);
+    const int trop = b->geometry().right() + 1 - (width() - MargeLegendes);
+    if (trop <= 0) continue;
+    const QFontMetrics fm(b->font());
+    const int place = fm.horizontalAdvance(legendesSdqi[i]) - trop;
+    b->setText(Legende(fm.elidedText(legendesSdqi[i], Qt::ElideMiddle, std::max(place, 0))));
+    b->adjustSize();
+  }
 }
 
 void TForm2::CreerTitre(const QString& texte) {
