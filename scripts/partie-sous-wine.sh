@@ -92,7 +92,7 @@ demarrer
 attendre '^Quadrillo$' 60 >/dev/null || echec "no window after the start"
 sleep 2
 import -window root "$sortie/premiere-fenetre.png"
-[ "$(valeurs 'Software\Quadrillo')" = 83 ] || echec "the first start did not write 83 values under HKCU\\Software\\Quadrillo"
+[ "$(valeurs 'Software\Quadrillo')" = 84 ] || echec "the first start did not write 84 values under HKCU\\Software\\Quadrillo"
 [ "$(valeurs 'Software\Quadrillo\Touches')" = 37 ] || echec "the first start did not write 37 key codes"
 touches '^Quadrillo$' Return
 if attendre '^Configuration du clavier$' 10 >/dev/null; then touches '^Configuration du clavier$' Escape; fi

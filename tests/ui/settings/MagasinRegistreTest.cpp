@@ -101,7 +101,7 @@ TEST_F(RegistreDeTest, PremierUsageEcritChaqueNomAvecSonTypeEtSonDefaut) {
       }
     }
   }
-  EXPECT_EQ(Valeurs(CleQuadrillo).size(), 83u);
+  EXPECT_EQ(Valeurs(CleQuadrillo).size(), 84u);
   EXPECT_EQ(Valeurs(CleTouches).size(), 37u);
   // A second start finds the store and reads back the defaults.
   Reglages relu;
