@@ -77,7 +77,8 @@ TEST(AideTechnique, LaReglesDesSequentielsRetientLesTechniquesFortesPasLesSingle
   PartieDeTest p;
   p.Charger(ProblemeExemple);
   p.partie.reglages.VerifSequentiels = true;
-  EXPECT_EQ(LancerTechnique(p.partie, Technique("Interaction bloc/ligne")), messSequentiels);
+  // Refused as the other aids are: with the way to lift the rule.
+  EXPECT_EQ(LancerTechnique(p.partie, Technique("Interaction bloc/ligne")), messSequentielsInterdit);
   const std::string singleton = LancerTechnique(p.partie, Technique("Singleton nu"));
   EXPECT_EQ(singleton.rfind("Il y a un singleton nu en ", 0), 0u) << singleton;
 }
