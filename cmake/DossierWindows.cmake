@@ -3,9 +3,12 @@
 # lays it out: Qt's DLLs, the platform and style plug-ins in their folders,
 # the compiler's run-time DLLs that Qt's DLLs need, and Qt's French
 # catalogue; then a zip of the whole folder (cpack -G ZIP).
+# The DLLs laid out, by their place in the folder, stripped once there.
+set(posees)
 set(modules Core Gui Widgets PrintSupport)
 foreach(m IN LISTS modules)
   install(FILES $<TARGET_FILE:Qt6::${m}> DESTINATION ${QUADRILLO_INSTALL_DIR})
+  list(APPEND posees $<TARGET_FILE_NAME:Qt6::${m}>)
 endforeach()
 
 # Plug-in target, folder. The windows platform is the one needed to start;
@@ -18,6 +21,7 @@ foreach(g IN LISTS greffons)
   list(GET g 1 dossier)
   if(TARGET Qt6::${cible})
     install(FILES $<TARGET_FILE:Qt6::${cible}> DESTINATION ${QUADRILLO_INSTALL_DIR}/${dossier})
+    list(APPEND posees ${dossier}/$<TARGET_FILE_NAME:Qt6::${cible}>)
   elseif(cible STREQUAL "QWindowsIntegrationPlugin")
     message(FATAL_ERROR "This Qt has no windows platform plug-in (Qt6::QWindowsIntegrationPlugin)")
   endif()
@@ -35,7 +39,16 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     message(FATAL_ERROR "${dll}, which Qt's DLLs need, is not found beside ${CMAKE_CXX_COMPILER}")
   endif()
   install(FILES ${chemin} DESTINATION ${QUADRILLO_INSTALL_DIR})
+  list(APPEND posees ${dll})
 endforeach()
+# Debian's run-time DLLs keep their debugging sections: 25 MB of the folder.
+if(CMAKE_STRIP)
+  install(CODE "foreach(f ${posees})
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUADRILLO_INSTALL_DIR}/\${f}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()")
+endif()
 
 # Qt's catalogues are the same files on every system: the host Qt's serve.
 find_file(QUADRILLO_QTBASE_FR qtbase_fr.qm

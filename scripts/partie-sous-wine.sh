@@ -92,23 +92,17 @@ demarrer
 attendre '^Quadrillo$' 60 >/dev/null || echec "no window after the start"
 sleep 2
 import -window root "$sortie/premiere-fenetre.png"
-[ "$(valeurs 'Software\Quadrillo')" = 83 ] || echec "the first start did not write 83 values under HKCU\\Software\\Quadrillo"
+[ "$(valeurs 'Software\Quadrillo')" = 84 ] || echec "the first start did not write 84 values under HKCU\\Software\\Quadrillo"
 [ "$(valeurs 'Software\Quadrillo\Touches')" = 37 ] || echec "the first start did not write 37 key codes"
 touches '^Quadrillo$' Return
 if attendre '^Configuration du clavier$' 10 >/dev/null; then touches '^Configuration du clavier$' Escape; fi
 touches '^Quadrillo$' ctrl+q
 fin
-# As the wizard leaves them on a French keyboard: 4 and 6 of the main row on
-# their own keys (the defaults bind them to no key, and the message comes back).
-for t in 4:52 6:54; do
-  "$wine" reg add 'HKEY_CURRENT_USER\Software\Quadrillo\Touches' /v "Touche${t%%:*}" /t REG_DWORD /d "${t#*:}" /f \
-    >/dev/null 2>&1 || echec "reg add refused"
-done
 
 # 2. A problem copied into the player's folder at the first start, whose
-# first cell is open: 5 typed there (a key of the default table), then the
-# game saved, which for a problem opened from its file is its snapshot 1
-# beside it.
+# first cell is open: 5 typed there (a key of the default table, which the
+# wizard left as it was), then the game saved, which for a problem opened
+# from its file is its snapshot 1 beside it.
 problemes="$(find -L "$WINEPREFIX/drive_c/users" -path '*/Documents/Sudokus/Problemes' -type d | head -n 1)"
 [ -n "$problemes" ] || echec "no Documents\\Sudokus\\Problemes in the wine user's folder"
 probleme="$problemes/Hasard-Moyen-1.sdq"

@@ -40,8 +40,10 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 && [ -x /usr/lib/wine
   else
     exit 1
   fi
+  # NOTE: under wine on a loaded machine a case that waits on a lock's age
+  # has failed once in many runs; a suite that fails twice in a row fails.
   (cd "$racine" && cmake --preset windows-croise && cmake --build --preset windows-croise &&
-     ctest --preset windows-croise -j "$jobs")
+     ctest --preset windows-croise -j "$jobs" --repeat until-pass:2)
   if [ -n "$QUADRILLO_QT_WINDOWS" ]; then
     (cd "$racine/build/windows" && cpack -G ZIP -B "$racine/build/windows/paquet")
     bash "$racine/scripts/partie-sous-wine.sh" "$racine/build/windows"

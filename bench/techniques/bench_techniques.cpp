@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "support/PartieDeTest.h"
 #include "support/ProblemesDifficiles.h"
+#include "support/SolveurDeTest.h"
 #include "techniques/Indice.h"
 
 namespace {
@@ -82,10 +84,12 @@ void Mesurer(benchmark::State& state, size_t nb, P&& preparer, F&& une) {
 // The first press of "Indice", on the game: the solution check, then the ladder.
 void BM_Indice(benchmark::State& state, std::vector<Position> grilles) {
   test::PartieDeTest p;
-  Mesurer(state, grilles.size(), [&](size_t k) { Charger(p, grilles[k]); }, [&](size_t) {
-    Indice indice;
-    benchmark::DoNotOptimize(indice.Suivant(p.partie));
-  });
+  Mesurer(
+      state, grilles.size(), [&](size_t k) { Charger(p, grilles[k]); },
+      [&](size_t) {
+        Indice indice;
+        benchmark::DoNotOptimize(indice.Suivant(p.partie));
+      });
 }
 
 std::vector<Position> Bloquees() {
@@ -105,15 +109,36 @@ std::vector<Position> Difficiles() {
   return v;
 }
 
+// The hard problems, each empty cell in turn given a wrong value the rules
+// still allow there: the solution check must go through the whole search.
+std::vector<Position> Fausses() {
+  std::vector<Position> v;
+  for (const Position& p : Difficiles()) {
+    const auto solution = test::SolveurDeTest::Resoudre(p.candidats.valeurs);
+    for (int n = 0; n < 81; n += 9) {
+      if (p.candidats.valeurs[n]) continue;
+      const MasqueChiffres faux = static_cast<MasqueChiffres>(p.candidats.masques[n] & ~BitDe((*solution)[n]));
+      if (!faux) continue;
+      Position f = p;
+      f.texte[n] = static_cast<char>('0' + std::countr_zero(faux) + 1);
+      v.push_back(f);
+    }
+  }
+  return v;
+}
+
+BENCHMARK_CAPTURE(BM_Indice, grilles_fausses, Fausses())->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Indice, ou_l_echelle_s_arrete, Bloquees())->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Indice, problemes_difficiles, Difficiles())->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A whole rating: the ladder played to its end on a copy.
 void BM_Notation(benchmark::State& state) {
   const std::vector<std::string> problemes = Problemes(5);
-  Mesurer(state, problemes.size(), [](size_t) {}, [&](size_t k) {
-    benchmark::DoNotOptimize(AppliquerLEchelle(GrilleDeTexte(problemes[k]), {.solutionUnique = true}));
-  });
+  Mesurer(
+      state, problemes.size(), [](size_t) {},
+      [&](size_t k) {
+        benchmark::DoNotOptimize(AppliquerLEchelle(GrilleDeTexte(problemes[k]), {.solutionUnique = true}));
+      });
 }
 BENCHMARK(BM_Notation)->Iterations(3)->Unit(benchmark::kMillisecond);
 

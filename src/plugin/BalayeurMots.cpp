@@ -17,7 +17,6 @@ namespace {
 #endif
 
 constexpr std::uint64_t uns = 0x0101010101010101u;
-constexpr std::uint64_t bas = 0x7F7F7F7F7F7F7F7Fu;
 constexpr std::uint64_t hauts = 0x8080808080808080u;
 
 std::uint64_t Diffuser(char c) { return uns * static_cast<unsigned char>(c); }

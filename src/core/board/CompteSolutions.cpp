@@ -18,20 +18,22 @@ namespace {
 
 constexpr std::uint16_t Tous = 0x1FF;
 
-constexpr ChiffresPermis TousPermis = [] {
-  ChiffresPermis p{};
-  p.fill(Tous);
-  return p;
-}();
-
-// The three units of each cell, numbered as LesUnites() lists them (rows
-// 0..8, columns 9..17, sectors 18..26), computed once at compile time.
+// The three units of each cell (rows 0..8, columns 9..17, sectors 18..26)
+// and the cells of each unit, computed once at compile time.
 constexpr auto UnitesDe = [] {
   std::array<std::array<std::uint8_t, 3>, 81> u{};
   for (int n = 0; n < 81; ++n)
     u[n] = {static_cast<std::uint8_t>(LigneDe(n)), static_cast<std::uint8_t>(9 + ColonneDe(n)),
             static_cast<std::uint8_t>(18 + SecteurDe(n))};
   return u;
+}();
+
+constexpr auto CasesDesUnites = [] {
+  std::array<std::array<std::uint8_t, 9>, 27> c{};
+  std::array<int, 27> nb{};
+  for (int n = 0; n < 81; ++n)
+    for (std::uint8_t u : UnitesDe[n]) c[u][nb[u]++] = static_cast<std::uint8_t>(n);
+  return c;
 }();
 
 constexpr auto BitsDe = [] {
@@ -55,21 +57,27 @@ inline int NombreDe(std::uint16_t m) { return __builtin_popcount(m); }
 #pragma GCC pop_options
 #endif
 
-}  // namespace
-
-int CompterSolutions(const ValeursGrille& valeurs, const ChiffresPermis& permis, int limite) {
+// Which search to run: the one with the instruction where the processor has it.
+template <bool AvecPermis>
+int CompterAuMieux(const ValeursGrille& valeurs, int limite, const ChiffresPermis* permis) {
   if (limite <= 0) return 0;
 #ifdef QUADRILLO_POPCNT_CHOISI
   static const bool popcnt = __builtin_cpu_supports("popcnt");
-  if (popcnt) return instruction::Compter(valeurs, permis, limite);
+  if (popcnt) return instruction::Compter<AvecPermis>(valeurs, limite, permis);
 #endif
-  return table::Compter(valeurs, permis, limite);
+  return table::Compter<AvecPermis>(valeurs, limite, permis);
 }
 
-int CompterSolutions(const ValeursGrille& valeurs, int limite) { return CompterSolutions(valeurs, TousPermis, limite); }
+}  // namespace
+
+int CompterSolutions(const ValeursGrille& valeurs, int limite) { return CompterAuMieux<false>(valeurs, limite, nullptr); }
 
 int CompterSolutionsParTable(const ValeursGrille& valeurs, int limite) {
-  return limite <= 0 ? 0 : table::Compter(valeurs, TousPermis, limite);
+  return limite <= 0 ? 0 : table::Compter<false>(valeurs, limite);
+}
+
+int CompterSolutionsAvecPermis(const ValeursGrille& valeurs, const ChiffresPermis& permis, int limite) {
+  return CompterAuMieux<true>(valeurs, limite, &permis);
 }
 
 }  // namespace quadrillo

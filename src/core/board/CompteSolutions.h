@@ -17,14 +17,14 @@ using ValeursGrille = std::array<std::uint8_t, 81>;
 // Values that already break the rules, or lie outside 0..9, give 0.
 int CompterSolutions(const ValeursGrille& valeurs, int limite = 2);
 
+// The same count with the digits of a mask counted by a table, the way
+// taken on a processor without the instruction: lets one machine test both.
+int CompterSolutionsParTable(const ValeursGrille& valeurs, int limite = 2);
+
 // For each cell, the digits it may still take (bit d-1 for the digit d).
 using ChiffresPermis = std::array<std::uint16_t, 81>;
 // The same count, each empty cell kept to its permitted digits: a grid whose
 // player struck out a digit the solution needs has none left.
-int CompterSolutions(const ValeursGrille& valeurs, const ChiffresPermis& permis, int limite = 2);
-
-// The same count with the digits of a mask counted by a table, the way
-// taken on a processor without the instruction: lets one machine test both.
-int CompterSolutionsParTable(const ValeursGrille& valeurs, int limite = 2);
+int CompterSolutionsAvecPermis(const ValeursGrille& valeurs, const ChiffresPermis& permis, int limite = 2);
 
 }  // namespace quadrillo

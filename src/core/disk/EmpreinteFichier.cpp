@@ -3,7 +3,9 @@
 
 #include <cerrno>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -14,14 +16,18 @@ namespace fs = std::filesystem;
 std::optional<EmpreinteFichier> EmpreinteDe(const fs::path& chemin) {
   EmpreinteFichier e;
 #ifdef _WIN32
-  std::error_code ec;
-  const fs::file_status etat = fs::status(chemin, ec);
-  if (etat.type() == fs::file_type::not_found) return e;
-  if (ec || !fs::is_regular_file(etat)) return std::nullopt;
-  e.taille = fs::file_size(chemin, ec);
-  if (ec) return std::nullopt;
-  e.date = static_cast<std::int64_t>(fs::last_write_time(chemin, ec).time_since_epoch().count());
-  if (ec) return std::nullopt;
+  // NOTE: the C run-time's stat and std::filesystem's write time have one
+  // second on MinGW: two writes within a second would look alike.
+  WIN32_FILE_ATTRIBUTE_DATA etat{};
+  if (!GetFileAttributesExW(chemin.c_str(), GetFileExInfoStandard, &etat)) {
+    const DWORD erreur = GetLastError();
+    if (erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND) return e;
+    return std::nullopt;
+  }
+  if (etat.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return std::nullopt;
+  e.taille = (static_cast<std::uintmax_t>(etat.nFileSizeHigh) << 32) | etat.nFileSizeLow;
+  e.date = static_cast<std::int64_t>((static_cast<std::uint64_t>(etat.ftLastWriteTime.dwHighDateTime) << 32) |
+                                     etat.ftLastWriteTime.dwLowDateTime);
 #else
   // One call gives all three, as they were at one moment.
   struct stat etat {};

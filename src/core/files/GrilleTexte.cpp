@@ -70,6 +70,20 @@ bool ChercherDoublon(const Donnees& d, GrilleLue& lue) {
   return false;
 }
 
+// Sets the givens of the cells read: the marked ones, or else every cell of
+// one digit. False, and the error set, when they repeat a digit in a unit.
+bool TrouverLesDonnees(GrilleLue& g) {
+  g.marquees = std::any_of(g.cases.begin(), g.cases.end(), [](const ContenuCase& c) { return c.fixe; });
+  Donnees d{};
+  for (std::size_t n = 0; n < d.size(); ++n) {
+    const ContenuCase& c = g.cases[n];
+    d[n] = (g.marquees ? c.fixe : c.afficher.size() == 1) ? c.afficher.front() : '0';
+  }
+  if (ChercherDoublon(d, g)) return false;
+  g.donnees = d;
+  return true;
+}
+
 // What the search found so far.
 struct Recherche {
   std::vector<GrilleLue> grilles;  // read and accepted, none the givens of another
@@ -104,17 +118,10 @@ bool Essayer(const std::vector<std::string_view>& bloc, Recherche& r) {
   }
   GrilleLue g;
   g.cases = *forme.cases;
-  g.marquees = std::any_of(g.cases.begin(), g.cases.end(), [](const ContenuCase& c) { return c.fixe; });
-  Donnees d{};
-  for (std::size_t n = 0; n < d.size(); ++n) {
-    const ContenuCase& c = g.cases[n];
-    d[n] = (g.marquees ? c.fixe : c.afficher.size() == 1) ? c.afficher.front() : '0';
-  }
-  if (ChercherDoublon(d, g)) {
+  if (!TrouverLesDonnees(g)) {
     if (!r.doublon) r.doublon = g;
     return true;
   }
-  g.donnees = d;
   Garder(std::move(g), r);
   return true;
 }
@@ -226,6 +233,22 @@ std::string GrilleDeCandidats(const TabCases& tabCase) {
 }
 
 std::string TexteDeLaGrille(const TabCases& tabCase) { return LigneDesDonnees(tabCase) + '\n' + GrilleDeCandidats(tabCase); }
+
+std::string GrilleCopiee(const TabCases& tabCase) { return TexteGrille(tabCase); }
+
+GrilleLue LireGrilleCopiee(std::string_view texte) {
+  if (texte.size() > LongueurMaxGrilleTexte) return {};
+  const auto lignes = DecouperLignes(texte);
+  // Anything but the snapshot's 81 lines is not our copy: the plain text decides.
+  if (lignes.size() != 81) return {};
+  GrilleLue g;
+  for (std::size_t n = 0; n < lignes.size(); ++n) {
+    if (lignes[n].find_first_not_of("123456789i-") != std::string_view::npos) return {};
+    g.cases[n] = LireLigneCase(lignes[n]);
+  }
+  if (!TrouverLesDonnees(g)) g.cases = {};
+  return g;
+}
 
 GrilleLue LireGrilleTexte(std::string_view texte) {
   // Refused before anything is copied or split: a huge paste costs nothing.

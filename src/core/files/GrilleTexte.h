@@ -46,7 +46,7 @@ enum class ErreurGrilleTexte { PasUneGrille, Doublon, NombreDeCases, DeuxGrilles
 struct GrilleLue {
   std::optional<Donnees> donnees;
   // When donnees is set: every cell as read, its shown digits and whether the
-  // text marks it a given (never any struck-out digit).
+  // text marks it a given (struck-out digits only from LireGrilleCopiee).
   CasesLues cases{};
   // Whether the text marks its givens: then they alone are givens, its other
   // cells of one digit being the player's values; otherwise every cell of
@@ -72,6 +72,16 @@ struct GrilleLue {
 // LongueurMaxGrilleTexte; a text of one character per cell that is not 81
 // long says how many it holds. An empty grid is a grid. Never throws.
 GrilleLue LireGrilleTexte(std::string_view texte);
+
+// The grid under the program's own clipboard type: the 81 cell lines of a
+// snapshot, so that a copy pasted back keeps the struck-out digits, which no
+// forum form carries.
+std::string GrilleCopiee(const TabCases& tabCase);
+
+// Reads GrilleCopiee's text back, as LireGrilleTexte reads a grid. Anything
+// that is not exactly 81 lines of cell characters is PasUneGrille (the caller
+// then reads the plain text); givens that repeat a digit are Doublon.
+GrilleLue LireGrilleCopiee(std::string_view texte);
 
 // The French message for a refused text.
 std::string MessageGrilleRefusee(const GrilleLue& lue);

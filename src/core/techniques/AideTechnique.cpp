@@ -111,7 +111,7 @@ std::string TexteDuResultat(const Trouvaille& t) {
 std::string LancerTechnique(Partie& partie, const RangTechnique& r) {
   if (r.niveau >= NiveauTechnique::Difficile && partie.reglages.VerifSequentiels &&
       RechercherSiYaDesSequentiels(partie))
-    return messSequentiels;
+    return messSequentielsInterdit;
   const auto t = Lancer(r, GrilleDeLaPartie(partie), OptionsDeLaPartie(partie));
   if (!t) return r.aucun;
   ExecutionGroupee groupe(partie);

@@ -32,7 +32,7 @@ std::string TexteDuResultat(const Trouvaille& t);
 
 // "Jeu" > "Techniques" > one technique: its first finding on the game, shown
 // and done in one group entry. Returns what to tell the player: the finding's
-// sentence and result, the row's "Aucun..." text, or messSequentiels when
+// sentence and result, the row's "Aucun..." text, or messSequentielsInterdit when
 // VerifSequentiels forbids the stronger aids (from "Difficile" up) while
 // cells are solvable sequentially.
 std::string LancerTechnique(Partie& partie, const RangTechnique& r);

@@ -11,7 +11,7 @@ namespace quadrillo {
 bool GrilleSansSolution(const GrilleMasques& g) {
   ChiffresPermis permis{};
   for (int n = 0; n < 81; ++n) permis[n] = g.masques[n];
-  return CompterSolutions(g.valeurs, permis, 1) == 0;
+  return CompterSolutionsAvecPermis(g.valeurs, permis, 1) == 0;
 }
 
 std::string OuSontLesErreurs(const Partie& partie) {
@@ -32,7 +32,7 @@ std::string OuSontLesErreurs(const Partie& partie) {
     } else {
       continue;
     }
-    if (CompterSolutions(essai, permis, 1) == 0) fautes.push_back(n);
+    if (CompterSolutionsAvecPermis(essai, permis, 1) == 0) fautes.push_back(n);
   }
   if (fautes.empty()) return messErreurDiffuse;
   return (fautes.size() == 1 ? messErreurEn : messErreursEn) + NomDesCases(fautes) + ".";

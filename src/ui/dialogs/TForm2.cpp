@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +29,7 @@ namespace {
 constexpr int Design(int unites) { return unites * 2 / 3; }
 constexpr int LargeurDesign = 546;
 constexpr int HauteurDesign = 297;
+constexpr int MargeLegendes = 20;
 
 struct Cadre {
   int largeur, hauteur, hautBoutons;
@@ -119,12 +121,14 @@ void TForm2::PremiereActivation() {
       ListerInstantanes();
       CreerTitre(QStringLiteral("Ouvrir un instantané"));
       CreerBoutonsInstantanes();
+      ElargirAuxLegendes();
       break;
     case SupprInstantane:
       setWindowTitle(QStringLiteral("Choix d'un instantané à supprimer"));
       ListerInstantanes();
       CreerTitre(QStringLiteral("Supprimer un(ou plusieurs) instantané(s)"));
       CreerCasesInstantanes();
+      ElargirAuxLegendes();
       break;
     case APropos:
       setWindowTitle(QStringLiteral("À propos de Quadrillo"));
@@ -155,6 +159,30 @@ void TForm2::ListerInstantanes() {
   for (const InstantaneListe& i : quadrillo::ListerInstantanes(dossier, NomProbleme.toStdString())) {
     listeFichiersSdqi << QString::fromStdString(i.nom);
     legendesSdqi << LegendeInstantane(i);
+  }
+}
+
+void TForm2::ElargirAuxLegendes() {
+  // A snapshot's caption (name, date, cells) is often wider than the designed
+  // frame: the frame grows to it, up to the screen, rather than cut it.
+  auto bouton = [this](int i) -> QAbstractButton* {
+    return Tag == ChoixInstantane ? static_cast<QAbstractButton*>(BoutonRadio[i]) : BoutonCase[i];
+  };
+  int droite = width() - MargeLegendes;
+  for (int i = 0; i < NbBoutons; ++i) droite = std::max(droite, bouton(i)->geometry().right() + 1);
+  int largeur = droite + MargeLegendes;
+  if (const QScreen* ecran = screen()) largeur = std::min(largeur, ecran->availableGeometry().width());
+  if (largeur > width()) setFixedWidth(largeur);
+  // On a screen too narrow still, the name gives way in its middle: the date
+  // and the count at the end stay readable.
+  for (int i = 0; i < NbBoutons; ++i) {
+    QAbstractButton* b = bouton(i);
+    const int trop = b->geometry().right() + 1 - (width() - MargeLegendes);
+    if (trop <= 0) continue;
+    const QFontMetrics fm(b->font());
+    const int place = fm.horizontalAdvance(legendesSdqi[i]) - trop;
+    b->setText(Legende(fm.elidedText(legendesSdqi[i], Qt::ElideMiddle, std::max(place, 0))));
+    b->adjustSize();
   }
 }
 

@@ -84,6 +84,7 @@ class TForm2 : public QDialog {
   void PremiereActivation();
   void ListerInstantanes();
   void CreerTitre(const QString& texte);
+  void ElargirAuxLegendes();
   void CreerBoutonsInstantanes();
   void CreerCasesInstantanes();
   void CreerImages();

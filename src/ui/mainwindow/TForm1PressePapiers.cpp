@@ -16,9 +16,9 @@ namespace quadrillo {
 
 namespace {
 
-// The candidate grid under a type of our own, so that a paste in any copy of
-// the program gets back the candidates and the givens, without fetching the
-// HTML another program may offer.
+// The grid under a type of our own, so that a paste in any copy of the
+// program gets back the candidates, the givens and the struck-out digits,
+// without fetching the HTML another program may offer.
 const QString TypeGrille = QStringLiteral("application/x-quadrillo-grille");
 
 // A text cut past the longest grid text to a length still refused, so that
@@ -33,7 +33,7 @@ GrilleLue GrilleDuPressePapiers() {
   const QMimeData* donnees = QGuiApplication::clipboard()->mimeData();
   if (!donnees) return {};
   if (donnees->hasFormat(TypeGrille)) {
-    GrilleLue lue = LireGrilleTexte(Coupe(donnees->data(TypeGrille)));
+    GrilleLue lue = LireGrilleCopiee(Coupe(donnees->data(TypeGrille)));
     if (lue.donnees) return lue;
   }
   return LireGrilleTexte(Coupe(donnees->text().left(static_cast<qsizetype>(LongueurMaxGrilleTexte) + 1).toUtf8()));
@@ -47,7 +47,7 @@ void TForm1::MenuCopierClick() {
   const QString texte = QString::fromStdString(TexteDeLaGrille(partie_.tabCase));
   donnees->setText(texte);
   donnees->setHtml(QStringLiteral("<pre>%1</pre>").arg(texte.toHtmlEscaped()));
-  donnees->setData(TypeGrille, QByteArray::fromStdString(GrilleDeCandidats(partie_.tabCase)));
+  donnees->setData(TypeGrille, QByteArray::fromStdString(GrilleCopiee(partie_.tabCase)));
   QGuiApplication::clipboard()->setMimeData(donnees);
 }
 

@@ -108,7 +108,8 @@ TForm3::TForm3(Reglages& reglages, Dialogues& dialogues, QSize ecran, QWidget* p
 }
 
 void TForm3::SetDossierModeEmploi(const QString& dossier) {
-  Note->setText(QStringLiteral("N.B. Si vous n'avez pas accès à Internet vous pouvez trouver le MdE dans ") +
+  // The guide is a file beside the program: no connection is needed to read it.
+  Note->setText(QStringLiteral("N.B. Le Mode d'emploi (MdE) est le fichier Mode_d_emploi_sudoku.html du dossier ") +
                 QDir::toNativeSeparators(dossier));
 }
 

@@ -84,8 +84,7 @@ void TForm3::CreerControles() {
   principal->addLayout(bas);
 
   Note = new QLabel(
-      QStringLiteral("N.B. Si vous n'avez pas accès à Internet vous pouvez trouver le MdE dans (linux)~/.quadrillo "
-                     "ou dans (Windows)ProgramFiles"),
+      QStringLiteral("N.B. Le Mode d'emploi (MdE) est livré avec le programme, dans son dossier « aide »."),
       this);
   Note->setObjectName(QStringLiteral("Note"));
   Note->setWordWrap(true);

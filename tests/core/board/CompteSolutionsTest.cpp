@@ -84,16 +84,16 @@ TEST(CompterSolutions, LesChiffresPermisRetiennentLesCasesVides) {
   const ValeursGrille probleme = Valeurs(ProblemeExemple);
   ChiffresPermis permis;
   permis.fill(0x1FF);
-  EXPECT_EQ(CompterSolutions(probleme, permis), 1);
+  EXPECT_EQ(CompterSolutionsAvecPermis(probleme, permis), 1);
   // L1C3 is 4 in the solution: forbidding 4 there leaves none, forbidding 1 changes nothing.
   permis[2] = static_cast<std::uint16_t>(0x1FF & ~(1u << 3));
-  EXPECT_EQ(CompterSolutions(probleme, permis), 0);
+  EXPECT_EQ(CompterSolutionsAvecPermis(probleme, permis), 0);
   permis[2] = static_cast<std::uint16_t>(0x1FF & ~1u);
-  EXPECT_EQ(CompterSolutions(probleme, permis), 1);
+  EXPECT_EQ(CompterSolutionsAvecPermis(probleme, permis), 1);
   // A value overrides what its cell was permitted; an empty grid kept to one digit per cell has none.
   permis.fill(0);
-  EXPECT_EQ(CompterSolutions(Valeurs(SolutionExemple), permis), 1);
-  EXPECT_EQ(CompterSolutions(ValeursGrille{}, permis), 0);
+  EXPECT_EQ(CompterSolutionsAvecPermis(Valeurs(SolutionExemple), permis), 1);
+  EXPECT_EQ(CompterSolutionsAvecPermis(ValeursGrille{}, permis), 0);
 }
 
 }  // namespace

@@ -110,6 +110,45 @@ TEST(GrilleTexte, CeQueLaCopieEcritSeRelitALIdentique) {
   EXPECT_EQ(rien.cases, CasesLues{});
 }
 
+// The program's own copy keeps every cell whole, struck-out digits included;
+// anything else under its type is left to the plain text.
+TEST(GrilleTexte, LaCopiePourLeProgrammeGardeLesChiffresBarres) {
+  test::PartieDeTest t;
+  t.Charger("E3.37...." "..B" + std::string(60, '.') + "9");
+  t.partie.Case(2).SetAfficher("149");
+  t.partie.Case(2).SetIgnorer("4");
+  t.partie.Case(4).SetIgnorer("2");  // struck out in a cell of one value too
+  const GrilleLue lue = LireGrilleCopiee(GrilleCopiee(t.partie.tabCase));
+  ASSERT_TRUE(lue.donnees);
+  EXPECT_TRUE(lue.marquees);
+  EXPECT_EQ((*lue.donnees)[0], '5');
+  EXPECT_EQ((*lue.donnees)[3], '0');  // the player's second 3 is no given
+  EXPECT_EQ(lue.cases, CasesDeLaGrille(t.partie.tabCase));
+
+  const std::string lignes81 = [] {
+    std::string s;
+    for (int n = 0; n < 81; ++n) s += n == 0 ? "5i\r\n" : n == 1 ? "5i\r\n" : "\r\n";
+    return s;
+  }();
+  const struct {
+    const char* nom;
+    std::string texte;
+    ErreurGrilleTexte erreur;
+  } refus[] = {
+      {"vide", "", ErreurGrilleTexte::PasUneGrille},
+      {"80 lignes", std::string(80, '\n'), ErreurGrilleTexte::PasUneGrille},
+      {"82 lignes", std::string(82, '\n'), ErreurGrilleTexte::PasUneGrille},
+      {"grille de forum", GrilleDeCandidats(t.partie.tabCase), ErreurGrilleTexte::PasUneGrille},
+      {"caractere etranger", "5x\n" + std::string(80, '\n'), ErreurGrilleTexte::PasUneGrille},
+      {"donnees en double", lignes81, ErreurGrilleTexte::Doublon},
+  };
+  for (const auto& r : refus) {
+    const GrilleLue g = LireGrilleCopiee(r.texte);
+    EXPECT_FALSE(g.donnees) << r.nom;
+    EXPECT_EQ(g.erreur, r.erreur) << r.nom;
+  }
+}
+
 TEST(GrilleTexte, FormesDUnChiffreParCase) {
   const std::string ligne(probleme);
   const struct {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "disk/CheminTexte.h"
 #include "files/FormatGrille.h"
 #include "puzzles/GenerateurProblemes.h"
 
@@ -34,7 +35,7 @@ ValeursGrille Lire(const fs::path& p) {
 TEST(ProblemesLivres, ChacunVientDuGenerateur) {
   std::set<fs::path> attendus;
   for (const ProblemeLivre& p : ProblemesLivres) {
-    const fs::path fichier = DossierLivres / (std::string(p.nom) + ".sdq");
+    const fs::path fichier = DossierLivres / CheminDeTexte(std::string(p.nom) + ".sdq");
     attendus.insert(fichier);
     EXPECT_EQ(Lire(fichier), ProblemeAuHasard(*NiveauNomme(NiveauxStandard(), p.niveau), p.graine)) << p.nom;
   }

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "techniques/AideTechnique.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -8,6 +6,7 @@
 #include "aids/MessagesAides.h"
 #include "support/GrilleExemple.h"
 #include "support/PartieDeTest.h"
+#include "techniques/AideTechnique.h"
 #include "techniques/Indice.h"
 #include "techniques/MessagesTechniques.h"
 
@@ -78,7 +77,8 @@ TEST(AideTechnique, LaReglesDesSequentielsRetientLesTechniquesFortesPasLesSingle
   PartieDeTest p;
   p.Charger(ProblemeExemple);
   p.partie.reglages.VerifSequentiels = true;
-  EXPECT_EQ(LancerTechnique(p.partie, Technique("Interaction bloc/ligne")), messSequentiels);
+  // Refused as the other aids are: with the way to lift the rule.
+  EXPECT_EQ(LancerTechnique(p.partie, Technique("Interaction bloc/ligne")), messSequentielsInterdit);
   const std::string singleton = LancerTechnique(p.partie, Technique("Singleton nu"));
   EXPECT_EQ(singleton.rfind("Il y a un singleton nu en ", 0), 0u) << singleton;
 }

@@ -109,6 +109,13 @@ const Cas LesCas[] = {
          for (int n : Sauf(Ligne0, {0, 4, 8})) g.Rayer(n, d);
        return g;
      }, Chiffres({4, 5, 6, 7, 8, 9}, {0, 4, 8})},
+    // 1, 2 and 3 of row 1 spread over four cells: no triple.
+    {"Triplet caché", [] {
+       GrilleMasques g = GrilleDeTexte("");
+       for (int d = 1; d <= 3; ++d)
+         for (int n : Sauf(Ligne0, {0, 4, 6, 8})) g.Rayer(n, d);
+       return g;
+     }, {}},
     {"Quadruplet nu", [] { return Cases({{0, "12"}, {3, "23"}, {6, "34"}, {8, "14"}}); },
      Chiffres({1, 2, 3, 4}, Sauf(Ligne0, {0, 3, 6, 8}))},
     {"Quadruplet nu", [] { return Cases({{0, "12"}, {3, "23"}, {6, "34"}, {8, "15"}}); }, {}},
@@ -118,6 +125,12 @@ const Cas LesCas[] = {
          for (int n : Sauf(Ligne0, {0, 3, 6, 8})) g.Rayer(n, d);
        return g;
      }, Chiffres({5, 6, 7, 8, 9}, {0, 3, 6, 8})},
+    {"Quadruplet caché", [] {
+       GrilleMasques g = GrilleDeTexte("");
+       for (int d = 1; d <= 4; ++d)
+         for (int n : Sauf(Ligne0, {0, 2, 3, 6, 8})) g.Rayer(n, d);
+       return g;
+     }, {}},
     // 7 of rows 2 and 8 only in columns 3 and 6.
     {"X-Wing", [] { return Motif(7, {Plein, "..x..x...", Plein, Plein, Plein, Plein, Plein, "..x..x...", Plein}); },
      Chiffre(7, {2, 5, 20, 23, 29, 32, 38, 41, 47, 50, 56, 59, 74, 77}), false,
@@ -128,6 +141,9 @@ const Cas LesCas[] = {
     {"Swordfish", [] { return Motif(3, {".x..x....", Plein, Plein, Plein, "....x..x.", Plein, Plein, Plein, ".x.....x."}); },
      Chiffre(3, {10, 13, 16, 19, 22, 25, 28, 31, 34, 46, 49, 52, 55, 58, 61, 64, 67, 70}), false,
      "Il y a un Swordfish sur le 3, dans les lignes 1, 5 et 9."},
+    // The three rows reach four columns: no fish of three.
+    {"Swordfish", [] { return Motif(3, {".x..x....", Plein, Plein, Plein, "....x..x.", Plein, Plein, Plein, "x......x."}); },
+     {}},
     {"Jellyfish", [] { return Motif(9, {"x.x......", Plein, "..x.x....", Plein, "....x.x..", Plein, "x.....x..", Plein, Plein}); },
      Chiffre(9, {9, 11, 13, 15, 27, 29, 31, 33, 45, 47, 49, 51, 63, 65, 67, 69, 72, 74, 76, 78})},
     {"Jellyfish", [] { return Motif(9, {"x.x......", Plein, "..x.x....", Plein, "....x.x..", Plein, "x......x.", Plein, Plein}); }, {}},

@@ -178,6 +178,25 @@ TEST(TForm2ChoixInstantane, ChaqueInstantaneDitSaDateEtSesCasesRemplies) {
   }
 }
 
+// A generated problem's long name with its date and count: widened to show
+// every caption whole, the buttons still inside.
+TEST(TForm2ChoixInstantane, LegendesLonguesEntieresDansLeCadre) {
+  DossierProbleme dossier({"Hasard-Difficile-2027-01-02-12_1.sdqi", "Hasard-Difficile-2027-01-02-12_2.sdqi"});
+  for (int mode : {ChoixInstantane, SupprInstantane}) {
+    TForm2 d;
+    Preparer(d, mode, dossier, "Hasard-Difficile-2027-01-02-12");
+    const char* prefixe = mode == ChoixInstantane ? "BtRadio_" : "BtCase_";
+    for (int i = 0; i < 2; ++i) {
+      auto* b = Controle<QAbstractButton>(d, QStringLiteral("%1%2").arg(prefixe).arg(i));
+      ASSERT_NE(b, nullptr);
+      EXPECT_TRUE(b->text().endsWith(QStringLiteral("case remplie")));
+      EXPECT_GE(b->width(), b->sizeHint().width());
+      EXPECT_TRUE(d.rect().contains(b->geometry())) << mode << ' ' << i;
+    }
+    for (auto* nom : {"BtOk", "btAnnul"}) EXPECT_TRUE(d.rect().contains(Controle(d, nom)->geometry())) << nom;
+  }
+}
+
 TEST(TForm2ChoixInstantane, UnClicChoisitSonFichier) {
   DossierProbleme dossier({"pb_1.sdqi", "pb_2.sdqi", "pb_3.sdqi"});
   TForm2 d;

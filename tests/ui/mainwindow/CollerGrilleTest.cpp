@@ -120,6 +120,31 @@ TEST(CollerGrille, CopierPuisCollerRendLaMemeGrille) {
   EXPECT_EQ(Cases(p), std::vector<std::string>(81));
 }
 
+// A struck-out candidate survives a copy pasted back in the program; a
+// forum's text has no way to carry it, so the plain text alone drops it.
+TEST(CollerGrille, CopierPuisCollerGardeLesChiffresBarres) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  Coller(f, "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+  p.Case(2).SetAfficher("124");
+  p.Case(2).SetIgnorer("4");
+  p.Case(3).SetAfficher("6");
+  f.form->MenuCopierClick();
+  const QString texte = QGuiApplication::clipboard()->text();
+  for (const bool texteSeul : {false, true}) {
+    if (texteSeul) QGuiApplication::clipboard()->setText(texte);
+    f.dialogues.AttendreQuestion(QStringLiteral("Le problème a été modifié"), 1);
+    f.form->MenuNouveauClick();
+    f.form->MenuCollerClick();
+    EXPECT_EQ(p.Case(2).GetAfficher(), "124") << texteSeul;
+    EXPECT_EQ(p.Case(2).GetIgnorer(), texteSeul ? "" : "4") << texteSeul;
+    EXPECT_EQ(p.Case(3).GetAfficher(), "6") << texteSeul;
+    EXPECT_FALSE(p.Case(3).GetFixe()) << texteSeul;
+    EXPECT_TRUE(p.Case(0).GetFixe()) << texteSeul;
+  }
+}
+
 // Whatever the clipboard offers: plain text under its charset alone, or our
 // own type damaged or empty beside a good text.
 TEST(CollerGrille, LeTexteQuOffreLePressePapiers) {

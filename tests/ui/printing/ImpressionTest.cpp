@@ -187,7 +187,9 @@ TEST_F(ImpressionFenetre, GrilleJamaisEnregistree) {
   f.form->MenuImpressionTelQuel->trigger();
   EXPECT_EQ(titre.toStdString(), "Sans titre");
   // Where Qt's dialog proposes the PDF: the problems folder, for the dialog's time only.
-  EXPECT_EQ(dossier, DeChemin(f.documents() / "Sudokus" / "Problemes"));
+  // (Qt's current path has forward slashes on Windows too.)
+  EXPECT_EQ(QDir::fromNativeSeparators(dossier),
+            QDir::fromNativeSeparators(DeChemin(f.documents() / "Sudokus" / "Problemes")));
   EXPECT_EQ(QDir::currentPath(), avant);
   EXPECT_TRUE(Lire(Pdf("telquel.pdf")).startsWith("%PDF"));
   f.dialogues.AttendreMessage(

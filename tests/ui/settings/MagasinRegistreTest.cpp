@@ -101,15 +101,15 @@ TEST_F(RegistreDeTest, PremierUsageEcritChaqueNomAvecSonTypeEtSonDefaut) {
       }
     }
   }
-  EXPECT_EQ(Valeurs(CleQuadrillo).size(), 83u);
+  EXPECT_EQ(Valeurs(CleQuadrillo).size(), 84u);
   EXPECT_EQ(Valeurs(CleTouches).size(), 37u);
   // A second start finds the store and reads back the defaults.
   Reglages relu;
   EXPECT_FALSE(CreerRegistre(relu, magasin));
   ChargerRegistre(relu, magasin);
   EXPECT_EQ(relu.CouleurGrand, defauts.CouleurGrand);
-  EXPECT_EQ(relu.touche4, 308);
-  EXPECT_EQ(relu.PolicePetitCaracteres, "Arial Black");
+  EXPECT_EQ(relu.touche4, defauts.touche4);
+  EXPECT_EQ(relu.PolicePetitCaracteres, defauts.PolicePetitCaracteres);
 }
 
 TEST_F(RegistreDeTest, UneValeurEcriteSeRelitDUnAutreAccesseur) {

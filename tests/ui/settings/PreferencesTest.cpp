@@ -338,7 +338,7 @@ TEST(MenuParametres, LaFenetreLaGrilleEtLeMagasinSuivent) {
   w.MenuParametres->trigger();
   EXPECT_EQ(w.size(), QSize(551, 555));
   EXPECT_EQ(MagasinIni(f.store()).LireEntier(CleQuadrillo, "TailleHorizontaleForm"), 551);
-  EXPECT_EQ(note, QStringLiteral("N.B. Si vous n'avez pas accès à Internet vous pouvez trouver le MdE dans ") +
+  EXPECT_EQ(note, QStringLiteral("N.B. Le Mode d'emploi (MdE) est le fichier Mode_d_emploi_sudoku.html du dossier ") +
                       QDir::toNativeSeparators(DeChemin(f.programme() / "aide")));
 }
 
