@@ -144,10 +144,13 @@ TEST(SecoursDisque, UneEcritureRateeEstRetenteeEtLaMemeNonRefaite) {
   ecrivain.Attendre();
   EXPECT_FALSE(fs::exists(copie));
   EXPECT_EQ(NomsDans(d.chemin), std::vector<std::string>{});  // no temporary file left
+  EXPECT_TRUE(ecrivain.PrendreEchec());  // for the window to say
+  EXPECT_FALSE(ecrivain.PrendreEchec());
   // The next tick asks for the same text: written this time, and only once.
   ecrivain.Ecrire("partie");
   ecrivain.Attendre();
   EXPECT_EQ(LireOctets(copie), "partie");
+  EXPECT_FALSE(ecrivain.PrendreEchec());
   ecrivain.Ecrire("partie");
   ecrivain.Attendre();
   EXPECT_EQ(disque.commences, 2);
