@@ -57,6 +57,12 @@ std::vector<InstantaneListe> Jeu::Instantanes() const {
   return ListerInstantanes(DossierDuProbleme(), nom);
 }
 
+std::optional<InstantaneListe> Jeu::InstantaneAReprendre() const {
+  const auto probleme = CheminSiValide(partie_.etat.NomFichierDeBase);
+  if (!probleme) return std::nullopt;
+  return quadrillo::InstantaneAReprendre(DossierDuProbleme(), Instantanes(), *probleme);
+}
+
 void Jeu::OublierJournal() {
   if (journal_) journal_->Vider();
 }

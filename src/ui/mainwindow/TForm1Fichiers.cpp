@@ -170,7 +170,7 @@ bool TForm1::OuvrirProbleme(const std::string& chemin) {
 }
 
 void TForm1::ProposerReprise() {
-  const auto dernier = DernierInstantane(jeu_.Instantanes());
+  const auto dernier = jeu_.InstantaneAReprendre();
   if (!dernier) return;
   const QString date =
         dernier->date ? QDateTime::fromSecsSinceEpoch(*dernier->date).toString(QStringLiteral(" 'du' dd/MM/yyyy HH:mm"))
