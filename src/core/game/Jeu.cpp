@@ -97,7 +97,9 @@ IssueJeu Jeu::Lire(const std::string& fichier) {
   e.CorrectionDemandee = false;
   grilleAcceptee_.reset();
   OublierJournal();
-  return {};
+  IssueJeu issue;
+  issue.recentsNonEnregistres = r.recentsNonEnregistres;
+  return issue;
 }
 
 IssueJeu Jeu::Ouvrir(const std::string& chemin) {

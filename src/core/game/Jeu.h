@@ -55,6 +55,8 @@ struct IssueJeu {
   // A save: the snapshot written (0: none), and whether the problem file was.
   int instantane = 0;
   bool probleme = false;
+  // Whatever the end, the recent files could not be written to the store.
+  bool recentsNonEnregistres = false;
   bool Reussi() const { return fin == Fin::Fait; }
 };
 

@@ -371,5 +371,42 @@ TEST(Jeu, LaRepriseNOffreQueLesInstantanesDuProbleme) {
   EXPECT_EQ(b.jeu.Instantanes().size(), 3u);
 }
 
+// A store that gives the recent files up does not stop the command, but
+// its outcome says so, whichever way the problem file was read or written.
+TEST(Jeu, LesFichiersRecentsRefusesSontDits) {
+  for (const bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse);
+    Banc b;
+    b.magasin.refuse = refuse;
+    b.t.Charger(ProblemeExemple);
+    b.reponses.chemin = b.Chemin("pb.sdq");
+    const IssueJeu premiere = b.jeu.Enregistrer(b.reponses);
+    ASSERT_TRUE(premiere.Reussi());
+    EXPECT_EQ(premiere.recentsNonEnregistres, refuse);
+
+    b.Jouer(2, "4");
+    const IssueJeu instantane = b.jeu.Enregistrer(b.reponses);
+    ASSERT_EQ(instantane.instantane, 1);
+    EXPECT_FALSE(instantane.recentsNonEnregistres);  // a snapshot is no recent file
+
+    const IssueJeu ouvert = b.jeu.Ouvrir(b.Chemin("pb.sdq"));
+    ASSERT_TRUE(ouvert.Reussi());
+    EXPECT_EQ(ouvert.recentsNonEnregistres, refuse);
+    EXPECT_FALSE(b.jeu.OuvrirInstantane("pb_1").recentsNonEnregistres);
+
+    // A playable problem written whole, then its game as snapshot 1.
+    b.jeu.Nouveau();
+    ASSERT_TRUE(b.jeu.PoserProbleme(CasesDeValeurs(Valeurs(ProblemeExemple), true), b.reponses).Reussi());
+    b.Jouer(2, "4");
+    b.reponses.chemin = b.Chemin("joue.sdq");
+    const IssueJeu jouable = b.jeu.Enregistrer(b.reponses);
+    ASSERT_TRUE(jouable.Reussi());
+    EXPECT_EQ(jouable.instantane, 1);
+    EXPECT_EQ(jouable.recentsNonEnregistres, refuse);
+    // The list in memory names the file all the same.
+    EXPECT_EQ(b.t.partie.reglages.MRU[0], b.Chemin("joue.sdq"));
+  }
+}
+
 }  // namespace
 }  // namespace quadrillo::test
