@@ -37,8 +37,8 @@ std::optional<fs::path> CheminATraiter(const Partie& partie, ResultatFichier& ec
 
 }  // namespace
 
-void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin) {
-  AjouterFichierRecent(partie.reglages, magasin, partie.etat.NomFichierATraiter);
+bool MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin) {
+  return AjouterFichierRecent(partie.reglages, magasin, partie.etat.NomFichierATraiter);
 }
 
 namespace {
@@ -65,7 +65,7 @@ ResultatFichier Lire(Partie& partie, MagasinReglages& magasin) {
   }
   etat.ProblemeModifie = false;
   partie.reglages.CheminProblemes = DossierDe(*chemin);
-  if (probleme) MettreAJourFichiersRecents(partie, magasin);
+  if (probleme) resultat.recentsNonEnregistres = !MettreAJourFichiersRecents(partie, magasin);
   return resultat;
 }
 
@@ -82,7 +82,8 @@ ResultatFichier Ecrire(Partie& partie, MagasinReglages& magasin, OperationsFichi
   partie.etat.ProblemeModifie = false;
   partie.etat.CorrectionDemandee = false;
   PlacerCurseurSurPremiereCaseNonFixe(partie);
-  if (ExtensionDe(*chemin) == ExtProbleme) MettreAJourFichiersRecents(partie, magasin);
+  if (ExtensionDe(*chemin) == ExtProbleme)
+    resultat.recentsNonEnregistres = !MettreAJourFichiersRecents(partie, magasin);
   return resultat;
 }
 

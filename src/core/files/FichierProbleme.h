@@ -23,6 +23,8 @@ struct ResultatFichier {
   // Set: the command ends here and the main window shows erreur.texte. The
   // grid, the names, the comment and the recent files are then as they were.
   ErreurES erreur;
+  // The file was read or written, but the store gave up the recent files.
+  bool recentsNonEnregistres = false;
   bool Reussi() const { return !erreur; }
 };
 
@@ -63,6 +65,8 @@ ResultatInstantane EnregistrerInstantane(Partie& partie, MagasinReglages& magasi
 
 // Records NomFichierATraiter as the most recent file, in the list as the
 // store holds it now, and writes the list and CheminProblemes to the store.
-void MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin);
+// False when the store gave the writes up (the list in memory is changed all
+// the same).
+bool MettreAJourFichiersRecents(Partie& partie, MagasinReglages& magasin);
 
 }  // namespace quadrillo

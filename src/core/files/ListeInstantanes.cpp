@@ -16,14 +16,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int CasesRemplies(const fs::path& fichier) {
+// The cells of a grid file as the game would read them.
+std::optional<CasesGrille> LireCases(const fs::path& fichier) {
   std::string octets;
-  if (LireFichierEntier(fichier, octets)) return 0;
+  if (LireFichierEntier(fichier, octets)) return std::nullopt;
   const auto lignes = DecouperLignes(octets);
-  int n = 0;
-  for (std::size_t k = 0; k < 81 && k < lignes.size(); ++k)
-    if (LireLigneCase(lignes[k]).afficher.size() == 1) ++n;
-  return n;
+  CasesGrille cases;
+  for (std::size_t k = 0; k < cases.size() && k < lignes.size(); ++k) cases[k] = LireLigneCase(lignes[k]);
+  return cases;
+}
+
+int CasesRemplies(const fs::path& fichier) {
+  const auto cases = LireCases(fichier);
+  if (!cases) return 0;
+  return static_cast<int>(std::count_if(cases->begin(), cases->end(),
+                                        [](const ContenuCase& c) { return c.afficher.size() == 1; }));
+}
+
+// Each cell's given digit, empty where the cell is not a given.
+std::optional<std::array<std::string, 81>> Donnees(const fs::path& fichier) {
+  const auto cases = LireCases(fichier);
+  if (!cases) return std::nullopt;
+  std::array<std::string, 81> donnees;
+  for (std::size_t k = 0; k < cases->size(); ++k)
+    if ((*cases)[k].fixe) donnees[k] = (*cases)[k].afficher;
+  return donnees;
 }
 
 }  // namespace
@@ -55,6 +72,18 @@ std::optional<InstantaneListe> DernierInstantane(const std::vector<InstantaneLis
   for (const InstantaneListe& i : liste)
     if (i.numero && (!dernier || *i.numero > *dernier->numero)) dernier = i;
   return dernier;
+}
+
+std::optional<InstantaneListe> InstantaneAReprendre(const fs::path& dossier, const std::vector<InstantaneListe>& liste,
+                                                    const fs::path& probleme) {
+  const auto attendues = Donnees(probleme);
+  if (!attendues) return std::nullopt;
+  std::vector<InstantaneListe> duProbleme;
+  for (const InstantaneListe& i : liste) {
+    const auto fichier = CheminSiValide(i.nom + ExtInstantane);
+    if (i.numero && fichier && Donnees(dossier / *fichier) == attendues) duProbleme.push_back(i);
+  }
+  return DernierInstantane(duProbleme);
 }
 
 }  // namespace quadrillo

@@ -27,4 +27,12 @@ std::vector<InstantaneListe> ListerInstantanes(const std::filesystem::path& doss
 // The one a reopened game resumes from: the highest number listed.
 std::optional<InstantaneListe> DernierInstantane(const std::vector<InstantaneListe>& liste);
 
+// The one a reopened problem offers to resume: the highest number listed
+// whose givens (the cells its file marks given) are those of the problem
+// file. A snapshot left beside a new problem of the same name is never
+// offered; nothing when the problem file cannot be read.
+std::optional<InstantaneListe> InstantaneAReprendre(const std::filesystem::path& dossier,
+                                                    const std::vector<InstantaneListe>& liste,
+                                                    const std::filesystem::path& probleme);
+
 }  // namespace quadrillo

@@ -57,6 +57,12 @@ std::vector<InstantaneListe> Jeu::Instantanes() const {
   return ListerInstantanes(DossierDuProbleme(), nom);
 }
 
+std::optional<InstantaneListe> Jeu::InstantaneAReprendre() const {
+  const auto probleme = CheminSiValide(partie_.etat.NomFichierDeBase);
+  if (!probleme) return std::nullopt;
+  return quadrillo::InstantaneAReprendre(DossierDuProbleme(), Instantanes(), *probleme);
+}
+
 void Jeu::OublierJournal() {
   if (journal_) journal_->Vider();
 }
@@ -91,7 +97,9 @@ IssueJeu Jeu::Lire(const std::string& fichier) {
   e.CorrectionDemandee = false;
   grilleAcceptee_.reset();
   OublierJournal();
-  return {};
+  IssueJeu issue;
+  issue.recentsNonEnregistres = r.recentsNonEnregistres;
+  return issue;
 }
 
 IssueJeu Jeu::Ouvrir(const std::string& chemin) {

@@ -55,6 +55,8 @@ struct IssueJeu {
   // A save: the snapshot written (0: none), and whether the problem file was.
   int instantane = 0;
   bool probleme = false;
+  // Whatever the end, the recent files could not be written to the store.
+  bool recentsNonEnregistres = false;
   bool Reussi() const { return fin == Fin::Fait; }
 };
 
@@ -78,6 +80,9 @@ class Jeu {
   // The snapshots to choose from: the first nine by name, so that snapshots
   // 1 to 9 win over stray names that pass the rule.
   std::vector<InstantaneListe> Instantanes() const;
+  // The snapshot to offer when the problem is opened: the newest of this
+  // problem's givens (another problem saved under the name leaves its own).
+  std::optional<InstantaneListe> InstantaneAReprendre() const;
 
   // "Nouveau": an empty grid in entry mode, no file, no comment.
   void Nouveau();

@@ -52,7 +52,9 @@ std::array<bool, 81> PoserDonnees(Partie& partie, const std::array<bool, 81>& fi
 IssueJeu Jeu::Ecrire(const std::string& commentaire) {
   const ResultatFichier r = EnregistrerFichier(partie_, magasin_, operations_, commentaire);
   if (!r.Reussi()) return Echec(r.erreur);
-  return {};
+  IssueJeu issue;
+  issue.recentsNonEnregistres = r.recentsNonEnregistres;
+  return issue;
 }
 
 IssueJeu Jeu::Enregistrer(QuestionsJeu& questions) {
@@ -122,7 +124,7 @@ IssueJeu Jeu::EnregistrerJouable(const std::string& chemin, bool creer) {
     avant.Remettre(partie_);
     return Echec(erreur);
   }
-  MettreAJourFichiersRecents(partie_, magasin_);
+  const bool recents = MettreAJourFichiersRecents(partie_, magasin_);
   grilleAcceptee_.reset();
   const bool partieEnCours = std::any_of(partie_.tabCase.begin(), partie_.tabCase.end(), [](const auto& c) {
     return !c->GetFixe() && (!c->GetAfficher().empty() || !c->GetIgnorer().empty());
@@ -137,6 +139,7 @@ IssueJeu Jeu::EnregistrerJouable(const std::string& chemin, bool creer) {
     issue = EnregistrerInstantane();
   }
   issue.probleme = true;
+  issue.recentsNonEnregistres = !recents;
   return issue;
 }
 

@@ -18,6 +18,9 @@ inline const QString messGridLoadingAbsente = QStringLiteral("gridLoading non tr
 // The buttons that keep a problem whose solution count is not one.
 inline const QString messEnregistrerQuandMeme = QStringLiteral("Enregistrer quand même");
 inline const QString messGarderLaGrille = QStringLiteral("Garder la grille");
+// A write of the settings the store gave up, the lock aside.
+inline const QString messPreferencesNonEnregistrees = QStringLiteral(
+      "Les préférences n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du programme.");
 inline const QString messGrilleVide = QStringLiteral("La grille est vide : abandon");
 
 }  // namespace quadrillo

@@ -131,6 +131,7 @@ void TForm1::FormCreate() {
   // Said once a run: a copy that stays stuck would say it at every write.
   services_.magasin->SurVerrouOccupe = [this, dit = false]() mutable {
     if (std::exchange(dit, true)) return;
+    reglagesNonEnregistresDit_ = true;  // this says it already, and for as long as it lasts
     services_.dialogues->Message(
         QStringLiteral("Les réglages n'ont pas pu être enregistrés : un autre Quadrillo ouvert garde leur fichier "
                        "verrouillé. Tant que cela dure, les réglages changés ne valent que jusqu'à la fermeture du "

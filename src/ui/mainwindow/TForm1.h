@@ -81,6 +81,7 @@ class TForm1 : public QMainWindow {
   // the status line is cleared.
   void AfficherJeu();
   // Tells the player why a transition did not happen; true when it did.
+  // Recent files the store gave up are told too, once a run.
   bool Signaler(const IssueJeu& issue);
   // Says what a save wrote in the status line, without a box.
   void DireEnregistrement(const IssueJeu& issue);
@@ -288,6 +289,8 @@ class TForm1 : public QMainWindow {
   // First use: the wizard opens right after the first paint.
   bool ouvrirAssistant_ = false;
   bool secoursSignale_ = false;  // a recovery copy that could not be written was reported
+  // The settings were said not written: recent files given up stay unsaid.
+  bool reglagesNonEnregistresDit_ = false;
   // --- end of keyboard wizard ---
 };
 

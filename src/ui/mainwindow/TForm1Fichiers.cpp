@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <utility>
+
 #include "aids/Verifications.h"
 #include "dialogs/TForm2.h"
 #include "disk/CheminTexte.h"
@@ -77,6 +79,9 @@ void TForm1::AfficherJeu() {
 }
 
 bool TForm1::Signaler(const IssueJeu& issue) {
+  // A store that stays unwritable would say it at every opening.
+  if (issue.recentsNonEnregistres && !std::exchange(reglagesNonEnregistresDit_, true))
+    services_.dialogues->Message(messPreferencesNonEnregistrees);
   switch (issue.fin) {
     case IssueJeu::Fin::Fait:
       return true;
@@ -170,7 +175,7 @@ bool TForm1::OuvrirProbleme(const std::string& chemin) {
 }
 
 void TForm1::ProposerReprise() {
-  const auto dernier = DernierInstantane(jeu_.Instantanes());
+  const auto dernier = jeu_.InstantaneAReprendre();
   if (!dernier) return;
   const QString date =
         dernier->date ? QDateTime::fromSecsSinceEpoch(*dernier->date).toString(QStringLiteral(" 'du' dd/MM/yyyy HH:mm"))

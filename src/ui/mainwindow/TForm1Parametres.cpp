@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "board/ImageQt.h"
+#include "mainwindow/MessagesFenetre.h"
 #include "mainwindow/TForm1.h"
 #include "settings/BornesTailles.h"
 #include "settings/StockageReglages.h"
@@ -98,10 +99,7 @@ void TForm1::MenuParametresClick() {
     taillesStockees_.reset();
   else if (taillesStockees_)
     taillesStockees_ = aEcrire;
-  if (!ecrit)
-    services_.dialogues->Message(
-        QStringLiteral("Les préférences n'ont pas pu être enregistrées : elles ne valent que jusqu'à la fermeture du "
-                       "programme."));
+  if (!ecrit) services_.dialogues->Message(messPreferencesNonEnregistrees);
 
   const bool cases = partie_.CasesCreees();
   if (f.ResizingForm) {

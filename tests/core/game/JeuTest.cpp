@@ -67,6 +67,14 @@ struct Banc {
   }
   // A player's edit through the cell, so that it is journaled.
   void Jouer(int n, const std::string& chiffres) { t.partie.Case(n).SetAfficher(chiffres); }
+  // ProblemeExemple saved as pb, then snapshot 1 with cell 2 played.
+  void ProblemeEtPremierInstantane() {
+    t.Charger(ProblemeExemple);
+    reponses.chemin = Chemin("pb.sdq");
+    ASSERT_TRUE(jeu.Enregistrer(reponses).Reussi());
+    Jouer(2, "4");
+    ASSERT_TRUE(jeu.Enregistrer(reponses).Reussi());
+  }
 
   DossierTemporaire dossier;
   PartieAvecDefaire t;
@@ -295,11 +303,7 @@ TEST(Jeu, UnRenommageQuiEchoueGardeLAncienNom) {
 
 TEST(Jeu, LaListeDesInstantanesDitCeQueChacunContient) {
   Banc b;
-  b.t.Charger(ProblemeExemple);
-  b.reponses.chemin = b.Chemin("pb.sdq");
-  ASSERT_TRUE(b.jeu.Enregistrer(b.reponses).Reussi());
-  b.Jouer(2, "4");
-  ASSERT_TRUE(b.jeu.Enregistrer(b.reponses).Reussi());
+  b.ProblemeEtPremierInstantane();
   b.Jouer(3, "6");
   b.Jouer(5, "28");
   ASSERT_TRUE(b.jeu.Enregistrer(b.reponses).Reussi());
@@ -320,6 +324,88 @@ TEST(Jeu, LaListeDesInstantanesDitCeQueChacunContient) {
   const auto dernier = DernierInstantane(liste);
   ASSERT_TRUE(dernier);
   EXPECT_EQ(dernier->nom, "pb_2");
+}
+
+// A problem saved over an older one of its name finds the old one's
+// snapshots beside it: only those of its own givens are offered back.
+TEST(Jeu, LaRepriseNOffreQueLesInstantanesDuProbleme) {
+  Banc b;
+  b.ProblemeEtPremierInstantane();
+  b.Jouer(3, "6");
+  ASSERT_TRUE(b.jeu.Enregistrer(b.reponses).Reussi());
+  const std::string deux = LireOctets(b.dossier.chemin / "pb_2.sdqi");
+  // The text with line n replaced.
+  const auto avecLigne = [](const std::string& texte, int n, const std::string& ligne) {
+    std::size_t debut = 0;
+    for (int k = 0; k < n; ++k) debut = texte.find("\r\n", debut) + 2;
+    return texte.substr(0, debut) + ligne + texte.substr(texte.find("\r\n", debut));
+  };
+  ASSERT_EQ(deux.substr(0, 11), "5i\r\n3i\r\n4\r\n");
+
+  struct Cas {
+    const char* quoi;
+    std::string troisieme;  // what pb_3.sdqi holds
+    const char* offert;
+  };
+  const Cas cas[] = {
+        {"the newest of the problem", deux, "pb_3"},
+        {"a given of another digit", avecLigne(deux, 0, "4i"), "pb_2"},
+        {"a given no longer marked", avecLigne(deux, 0, "5"), "pb_2"},
+        {"one more given", avecLigne(deux, 2, "4i"), "pb_2"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EcrireOctets(b.dossier.chemin / "pb_3.sdqi", c.troisieme);
+    ASSERT_TRUE(b.jeu.Ouvrir(b.Chemin("pb.sdq")).Reussi());
+    const auto offert = b.jeu.InstantaneAReprendre();
+    ASSERT_TRUE(offert);
+    EXPECT_EQ(offert->nom, c.offert);
+    // The lists to restart from or delete still show every snapshot.
+    EXPECT_EQ(b.jeu.Instantanes().size(), 3u);
+  }
+
+  // A new problem written under the name: none of the old ones is offered.
+  EcrireOctets(b.dossier.chemin / "pb.sdq", avecLigne(LireOctets(b.dossier.chemin / "pb.sdq"), 0, "6i"));
+  ASSERT_TRUE(b.jeu.Ouvrir(b.Chemin("pb.sdq")).Reussi());
+  EXPECT_FALSE(b.jeu.InstantaneAReprendre());
+  EXPECT_EQ(b.jeu.Instantanes().size(), 3u);
+}
+
+// A store that gives the recent files up does not stop the command, but
+// its outcome says so, whichever way the problem file was read or written.
+TEST(Jeu, LesFichiersRecentsRefusesSontDits) {
+  for (const bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse);
+    Banc b;
+    b.magasin.refuse = refuse;
+    b.t.Charger(ProblemeExemple);
+    b.reponses.chemin = b.Chemin("pb.sdq");
+    const IssueJeu premiere = b.jeu.Enregistrer(b.reponses);
+    ASSERT_TRUE(premiere.Reussi());
+    EXPECT_EQ(premiere.recentsNonEnregistres, refuse);
+
+    b.Jouer(2, "4");
+    const IssueJeu instantane = b.jeu.Enregistrer(b.reponses);
+    ASSERT_EQ(instantane.instantane, 1);
+    EXPECT_FALSE(instantane.recentsNonEnregistres);  // a snapshot is no recent file
+
+    const IssueJeu ouvert = b.jeu.Ouvrir(b.Chemin("pb.sdq"));
+    ASSERT_TRUE(ouvert.Reussi());
+    EXPECT_EQ(ouvert.recentsNonEnregistres, refuse);
+    EXPECT_FALSE(b.jeu.OuvrirInstantane("pb_1").recentsNonEnregistres);
+
+    // A playable problem written whole, then its game as snapshot 1.
+    b.jeu.Nouveau();
+    ASSERT_TRUE(b.jeu.PoserProbleme(CasesDeValeurs(Valeurs(ProblemeExemple), true), b.reponses).Reussi());
+    b.Jouer(2, "4");
+    b.reponses.chemin = b.Chemin("joue.sdq");
+    const IssueJeu jouable = b.jeu.Enregistrer(b.reponses);
+    ASSERT_TRUE(jouable.Reussi());
+    EXPECT_EQ(jouable.instantane, 1);
+    EXPECT_EQ(jouable.recentsNonEnregistres, refuse);
+    // The list in memory names the file all the same.
+    EXPECT_EQ(b.t.partie.reglages.MRU[0], b.Chemin("joue.sdq"));
+  }
 }
 
 }  // namespace

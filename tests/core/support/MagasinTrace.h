@@ -42,7 +42,7 @@ class MagasinTrace : public MagasinReglages {
   }
   bool Valider() override {
     ++validations;
-    return true;
+    return !refuse;
   }
 
   std::string Chaine(const std::string& nom) {
@@ -53,6 +53,7 @@ class MagasinTrace : public MagasinReglages {
   std::map<std::string, std::map<std::string, Valeur>> cles;
   std::vector<std::string> ecritures;  // value names, in the order written
   int validations = 0;
+  bool refuse = false;  // every Valider answers that the writes were given up
 
  private:
   template <typename T>

@@ -273,7 +273,7 @@ TEST(Ouvrir, DialogueFichierNonTrouveEtCommentaire) {
   const QString depart = DeChemin(f.documents() / "Sudokus" / "Problemes" / "");
   EXPECT_EQ(f.dialogues.dialoguesFichiers.back(), "Ouvrir un problème|" + depart + "|Fichiers sudoku (*.sdq)");
 
-  f.Ecrire("pb_1.sdqi", "");
+  f.Ecrire("pb_1.sdqi", kProbleme);
   f.OuvrirProbleme("pb.sdq", kProbleme + "un\r\ndeux\r\ntrois\r\n");
   EXPECT_EQ(f.E().NomFichierATraiter, f.Texte("pb.sdq"));
   EXPECT_EQ(f.E().NomProbleme, "pb");

@@ -77,6 +77,37 @@ TEST(Reprendre, LeFichierDonneAuDemarrageAussi) {
   EXPECT_EQ(TexteGrille(f.P().tabCase), f.Lire("pb_3.sdqi"));
 }
 
+// A new problem saved over pb finds pb's snapshots beside it: they are left
+// on disk, but never offered to resume; its own snapshot is.
+TEST(Reprendre, UnNouveauProblemeSousLeNomNeReprendPasLesAnciensCliches) {
+  FenetreFichiers f;
+  TroisInstantanes(f);
+  QGuiApplication::clipboard()->setText(QString::fromLatin1(ProblemeExemple));
+  f.form->MenuCollerClick();
+  f.dialogues.AttendreEnregistrement(f.Fichier("pb.sdq"))
+        .AttendreQuestion(QStringLiteral("Un fichier de ce nom existe déjà"), kOui);
+  f.form->MenuEnregistrer->trigger();
+  ASSERT_EQ(f.Lire("pb.sdq").substr(0, 6), "5i\r\n3i");
+  f.form->MenuNouveau->trigger();
+
+  f.dialogues.montres.clear();
+  f.form->MenuMRU[0]->trigger();
+  EXPECT_EQ(f.E().NomFichierDeBase, f.Texte("pb.sdq"));
+  EXPECT_FALSE(f.dialogues.montres.join('\n').contains(kReprendre));
+  EXPECT_EQ(TexteGrille(f.P().tabCase), f.Lire("pb.sdq"));
+  EXPECT_TRUE(f.Existe("pb_3.sdqi"));
+
+  f.Taper(2, "4");
+  f.form->MenuEnregistrer->trigger();
+  ASSERT_TRUE(f.Existe("pb_4.sdqi"));
+  f.form->MenuNouveau->trigger();
+  f.dialogues.AttendreQuestion(kReprendre, kOui);
+  f.form->MenuMRU[0]->trigger();
+  EXPECT_TRUE(
+        f.dialogues.montres.last().startsWith(kReprendre + QStringLiteral("|Reprendre la partie au cliché n°4 ")));
+  EXPECT_EQ(TexteGrille(f.P().tabCase), f.Lire("pb_4.sdqi"));
+}
+
 // Pasted with one solution: the aids, a snapshot and undo at once; the
 // snapshot asks the file's name first.
 TEST(Reprendre, UnProblemeColleSeJoueAussitot) {

@@ -78,8 +78,9 @@ struct FenetreFichiers : FenetreDeTest {
     ASSERT_EQ(E().NomFichierDeBase, Texte(nom));
   }
 
-  // When the problem nom has snapshots, its opening asks whether to resume:
-  // answered with bouton (0 "Oui", 1 "Non").
+  // When the problem nom has snapshots, its opening asks whether to resume
+  // (the tests' snapshots are of the problem's givens): answered with bouton
+  // (0 "Oui", 1 "Non").
   void AttendreReprise(const std::string& nom, int bouton) {
     if (CompterInstantanes(Problemes(), ExtractNomProbleme(nom)) > 0)
       dialogues.AttendreQuestion(QStringLiteral("Reprendre la partie"), bouton);
