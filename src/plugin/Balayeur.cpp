@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "BalayeurMots.h"
+#include "BalayeurTables.h"
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #include <emmintrin.h>
@@ -303,6 +304,7 @@ private:
             std::stable_sort(ordre, ordre + combien, [this](int x, int y) {
                 return marqueurs_[static_cast<std::size_t>(x)].front() < marqueurs_[static_cast<std::size_t>(y)].front();
             });
+            MotifsTables tables;
             for (int o = 0; o < combien; ++o) {
                 const int j = ordre[o];
                 const std::string_view marqueur = marqueurs_[static_cast<std::size_t>(j)];
@@ -312,23 +314,32 @@ private:
                 m.dernier[m.nombre] = marqueur.back();
                 m.decalage[m.nombre] = marqueur.size() - 1;
                 m.plusLong = std::max(m.plusLong, marqueur.size());
+                if (jeu_ == JeuInstructions::Avx512Vbmi)
+                    tables.Ajouter(marqueur);
                 bits[m.nombre++] = 1u << j;
             }
-            // A block reads up to 64 + plusLong - 1 bytes from its start.
-            if (n_ < tailleBloc + m.plusLong - 1 || i > n_ - (tailleBloc + m.plusLong - 1))
+            // A block reads up to 64 + plusLong - 1 bytes from its start, and
+            // the tables three bytes at least.
+            const std::size_t lus = tailleBloc + std::max<std::size_t>(m.plusLong, 3) - 1;
+            if (n_ < lus || i > n_ - lus)
                 return i;
-            const std::size_t fin = i + (n_ - (tailleBloc + m.plusLong - 1) - i) / tailleBloc * tailleBloc + tailleBloc;
+            const std::size_t fin = i + (n_ - lus - i) / tailleBloc * tailleBloc + tailleBloc;
             const std::uint32_t avant = restants_;
             while (restants_ == avant) {
-                i = Sauter(i, fin, m);
+                std::uint64_t parMotif[balayageMax];
+                if (jeu_ == JeuInstructions::Avx512Vbmi) {
+                    i = tables.Sauter(p_, i, fin, parMotif);
+                } else {
+                    i = Sauter(i, fin, m);
+                    if (i != fin)
+                        for (std::size_t a = 0; a < m.nombre; ++a)
+                            parMotif[a] = MasqueSse2(p_ + i, m, a);
+                }
                 if (i == fin)
                     return i;
-                std::uint64_t parMotif[balayageMax];
                 std::uint64_t tous = 0;
-                for (std::size_t a = 0; a < m.nombre; ++a) {
-                    parMotif[a] = MasqueSse2(p_ + i, m, a);
+                for (std::size_t a = 0; a < m.nombre; ++a)
                     tous |= parMotif[a];
-                }
                 for (; tous != 0; tous &= tous - 1) {
                     const int b = std::countr_zero(tous);
                     std::uint32_t candidats = 0;
@@ -380,6 +391,8 @@ bool JeuDisponible(JeuInstructions jeu)
         return __builtin_cpu_supports("avx2");
     case JeuInstructions::Avx512:
         return __builtin_cpu_supports("avx512bw");
+    case JeuInstructions::Avx512Vbmi:
+        return MotifsTables::Disponible();
 #endif
     default:
         return false;
@@ -389,7 +402,7 @@ bool JeuDisponible(JeuInstructions jeu)
 namespace {
 
 // The best set the processor has, or the one GLANEUR_JEU names ("ordinaire",
-// "sse2", "avx2", "avx512") when it has that one: the benchmark measures each
+// "sse2", "avx2", "avx512", "avx512vbmi") when it has that one: the benchmark measures each
 // path of the built plug-in so. The program never sets it.
 JeuInstructions JeuChoisi()
 {
@@ -401,11 +414,13 @@ JeuInstructions JeuChoisi()
     constexpr std::pair<std::string_view, JeuInstructions> noms[] = {{"ordinaire", JeuInstructions::Ordinaire},
                                                                      {"sse2", JeuInstructions::Sse2},
                                                                      {"avx2", JeuInstructions::Avx2},
-                                                                     {"avx512", JeuInstructions::Avx512}};
+                                                                     {"avx512", JeuInstructions::Avx512},
+                                                                     {"avx512vbmi", JeuInstructions::Avx512Vbmi}};
     for (const auto& [n, jeu] : noms)
         if (n == nom && JeuDisponible(jeu))
             return jeu;
-    for (const JeuInstructions jeu : {JeuInstructions::Avx512, JeuInstructions::Avx2, JeuInstructions::Sse2})
+    for (const JeuInstructions jeu :
+         {JeuInstructions::Avx512Vbmi, JeuInstructions::Avx512, JeuInstructions::Avx2, JeuInstructions::Sse2})
         if (JeuDisponible(jeu))
             return jeu;
     return JeuInstructions::Ordinaire;

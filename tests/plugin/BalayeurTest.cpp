@@ -41,7 +41,7 @@ TEST(Balayer, ChaqueJeuTrouveCeQueTrouveINSTR)
     // comes no later, else nothing: the pass stopped before it.
     std::mt19937 hasard(2026);
     for (const JeuInstructions jeu : {JeuInstructions::Ordinaire, JeuInstructions::Sse2, JeuInstructions::Avx2,
-                                      JeuInstructions::Avx512}) {
+                                      JeuInstructions::Avx512, JeuInstructions::Avx512Vbmi}) {
         if (!JeuDisponible(jeu))
             continue;
         for (int essai = 0; essai < 3000; ++essai) {
