@@ -27,25 +27,17 @@ public:
 
     std::int32_t Depuis(std::size_t i)
     {
+        debut_ = i;
 #if defined(GLANEUR_SSE2)
-        if (jeu_ != JeuInstructions::Ordinaire)
+        if (jeu_ == JeuInstructions::Avx512Vbmi)
+            i = Tables(i);
+        else if (jeu_ != JeuInstructions::Ordinaire)
             i = Blocs(i);
         else
 #endif
             i = Mots(i);
-        if (Fini())
-            return trouve_[0];
-        for (; i < n_; ++i) {
-            std::uint32_t candidats = 0;
-            for (std::uint32_t r = restants_; r != 0; r &= r - 1) {
-                const int j = std::countr_zero(r);
-                const std::string_view m = marqueurs_[static_cast<std::size_t>(j)];
-                if (m.front() == p_[i] && m.size() <= n_ - i && m.back() == p_[i + m.size() - 1])
-                    candidats |= 1u << j;
-            }
-            if (candidats != 0 && Essayer(i, candidats))
-                break;
-        }
+        if (!Fini())
+            Octets(i, n_);
         return trouve_[0];
     }
 
@@ -66,6 +58,22 @@ private:
             }
         }
         return Fini();
+    }
+
+    // Start by start over [i, fin), until the first marker is found.
+    void Octets(std::size_t i, std::size_t fin)
+    {
+        for (; i < fin; ++i) {
+            std::uint32_t candidats = 0;
+            for (std::uint32_t r = restants_; r != 0; r &= r - 1) {
+                const int j = std::countr_zero(r);
+                const std::string_view m = marqueurs_[static_cast<std::size_t>(j)];
+                if (m.front() == p_[i] && m.size() <= n_ - i && m.back() == p_[i + m.size() - 1])
+                    candidats |= 1u << j;
+            }
+            if (candidats != 0 && Essayer(i, candidats))
+                return;
+        }
     }
 
     // Whole words while the bytes last; returns where the rest begins.
@@ -113,7 +121,6 @@ private:
             std::stable_sort(ordre, ordre + combien, [this](int x, int y) {
                 return marqueurs_[static_cast<std::size_t>(x)].front() < marqueurs_[static_cast<std::size_t>(y)].front();
             });
-            MotifsTables tables;
             for (int o = 0; o < combien; ++o) {
                 const int j = ordre[o];
                 const std::string_view marqueur = marqueurs_[static_cast<std::size_t>(j)];
@@ -123,32 +130,23 @@ private:
                 m.dernier[m.nombre] = marqueur.back();
                 m.decalage[m.nombre] = marqueur.size() - 1;
                 m.plusLong = std::max(m.plusLong, marqueur.size());
-                if (jeu_ == JeuInstructions::Avx512Vbmi)
-                    tables.Ajouter(marqueur);
                 bits[m.nombre++] = 1u << j;
             }
-            // A block reads up to 64 + plusLong - 1 bytes from its start, and
-            // the tables three bytes at least.
-            const std::size_t lus = tailleBloc + std::max<std::size_t>(m.plusLong, 3) - 1;
-            if (n_ < lus || i > n_ - lus)
+            // A block reads up to 64 + plusLong - 1 bytes from its start.
+            if (n_ < tailleBloc + m.plusLong - 1 || i > n_ - (tailleBloc + m.plusLong - 1))
                 return i;
-            const std::size_t fin = i + (n_ - lus - i) / tailleBloc * tailleBloc + tailleBloc;
+            const std::size_t fin = i + (n_ - (tailleBloc + m.plusLong - 1) - i) / tailleBloc * tailleBloc + tailleBloc;
             const std::uint32_t avant = restants_;
             while (restants_ == avant) {
-                std::uint64_t parMotif[balayageMax];
-                if (jeu_ == JeuInstructions::Avx512Vbmi) {
-                    i = tables.Sauter(p_, i, fin, parMotif);
-                } else {
-                    i = Sauter(i, fin, m);
-                    if (i != fin)
-                        for (std::size_t a = 0; a < m.nombre; ++a)
-                            parMotif[a] = MasqueSse2(p_ + i, m, a);
-                }
+                i = Sauter(i, fin, m);
                 if (i == fin)
                     return i;
+                std::uint64_t parMotif[balayageMax];
                 std::uint64_t tous = 0;
-                for (std::size_t a = 0; a < m.nombre; ++a)
+                for (std::size_t a = 0; a < m.nombre; ++a) {
+                    parMotif[a] = MasqueSse2(p_ + i, m, a);
                     tous |= parMotif[a];
+                }
                 for (; tous != 0; tous &= tous - 1) {
                     const int b = std::countr_zero(tous);
                     std::uint32_t candidats = 0;
@@ -164,6 +162,78 @@ private:
         return i;
     }
 
+    // Whole blocks of the table filter while the bytes last; returns the
+    // start the byte loop must resume from. A block stands for the starts
+    // its windows give, in order of their places, not of the starts.
+    std::size_t Tables(std::size_t i)
+    {
+        while (!Fini()) {
+            MotifsTables t;
+            std::uint32_t bits[balayageMax];
+            for (std::uint32_t r = restants_; r != 0; r &= r - 1) {
+                bits[t.Nombre()] = 1u << std::countr_zero(r);
+                t.Ajouter(marqueurs_[static_cast<std::size_t>(std::countr_zero(r))]);
+            }
+            // The bytes before the first window that looks back the farthest.
+            const std::size_t recul = t.Recul();
+            if (i < recul) {
+                Octets(i, std::min(recul, n_));
+                i = recul;
+                continue;
+            }
+            if (n_ < t.Lus() || i > n_ - t.Lus())
+                return std::max(debut_, i - recul);
+            const std::size_t fin = i + (n_ - t.Lus() - i) / tailleBloc * tailleBloc + tailleBloc;
+            const std::uint32_t avant = restants_;
+            while (restants_ == avant) {
+                std::uint64_t parMotif[balayageMax];
+                i = t.Sauter(p_, i, fin, parMotif);
+                if (i == fin)
+                    return std::max(debut_, i - recul);
+                if (BlocTables(i, t, bits, parMotif))
+                    return i;
+                i += tailleBloc;
+            }
+        }
+        return i;
+    }
+
+    // Tries the starts of the block at place i in order; true once the first
+    // marker is found, at s0. Then the other markers' starts up to s0 whose
+    // windows lie past the block are tried too.
+    bool BlocTables(std::size_t i, const MotifsTables& t, const std::uint32_t (&bits)[balayageMax],
+                    const std::uint64_t (&parMotif)[balayageMax])
+    {
+        // Start i - recul + b has bit b of the two words (recul < 64).
+        const std::size_t recul = t.Recul();
+        std::uint64_t bas[balayageMax];
+        std::uint64_t haut[balayageMax];
+        std::uint64_t tous[2] = {};
+        for (std::size_t a = 0; a < t.Nombre(); ++a) {
+            const std::size_t k = recul - t.Fenetre(a);
+            bas[a] = parMotif[a] << k;
+            haut[a] = k != 0 ? parMotif[a] >> (64 - k) : 0;
+            tous[0] |= bas[a];
+            tous[1] |= haut[a];
+        }
+        for (std::size_t w = 0; w < 2; ++w)
+            for (std::uint64_t u = tous[w]; u != 0; u &= u - 1) {
+                const auto b = static_cast<std::size_t>(std::countr_zero(u));
+                const std::size_t debut = i - recul + 64 * w + b;
+                std::uint32_t candidats = 0;
+                for (std::size_t a = 0; a < t.Nombre(); ++a)
+                    if (((w == 0 ? bas[a] : haut[a]) >> b) & 1u)
+                        candidats |= bits[a];
+                if (debut < debut_ || !Essayer(debut, candidats))
+                    continue;
+                for (std::size_t a = 0; a < t.Nombre(); ++a)
+                    for (std::size_t d = std::max(debut_, i + tailleBloc - t.Fenetre(a)); d <= debut; ++d)
+                        Essayer(d, bits[a]);
+                return true;
+            }
+        return false;
+    }
+
     std::size_t Sauter(std::size_t i, std::size_t fin, const Motifs& m) const
     {
         return SauterBlocs(jeu_, p_, i, fin, m);
@@ -176,6 +246,7 @@ private:
     std::span<const std::string_view> marqueurs_;
     std::span<std::int32_t> trouve_;
     std::uint32_t restants_;
+    std::size_t debut_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BalayeurTables.h"
 
+#include <algorithm>
+
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
 #define GLANEUR_TABLES 1
@@ -8,22 +10,70 @@
 
 namespace glaneur {
 
+namespace {
+
+// How often markup holds a byte, roughly: spacing and tag syntax most, then
+// the commonest lowercase letters, then other lowercase letters and digits.
+int Frequence(char c)
+{
+    if (std::string_view(" <>\"=/\n\t").find(c) != std::string_view::npos)
+        return 3;
+    if (std::string_view("etaoinsrhldcu").find(c) != std::string_view::npos)
+        return 2;
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ? 1 : 0;
+}
+
+// The start of the three bytes of `marqueur` that markup holds least often,
+// the last of the best ones.
+std::size_t ChoisirFenetre(std::string_view marqueur)
+{
+    std::size_t meilleure = 0;
+    int score = 1000;
+    for (std::size_t s = 0; s + 3 <= marqueur.size() && s <= MotifsTables::fenetreMax; ++s) {
+        const int f = Frequence(marqueur[s]) + Frequence(marqueur[s + 1]) + Frequence(marqueur[s + 2]);
+        if (f <= score) {
+            score = f;
+            meilleure = s;
+        }
+    }
+    return meilleure;
+}
+
+}  // namespace
+
 void MotifsTables::Ajouter(std::string_view marqueur)
 {
     const std::size_t a = nombre_++;
+    const std::size_t s = ChoisirFenetre(marqueur);
+    const std::size_t n = marqueur.size();
+    fenetre_[a] = s;
     const auto bit = static_cast<std::uint8_t>(1u << a);
     for (std::size_t k = 0; k < 3; ++k) {
-        if (k < marqueur.size())
-            c_.tables[k][static_cast<unsigned char>(marqueur[k]) & 0x3Fu] |= bit;
+        if (s + k < n)
+            c_.tables[k][static_cast<unsigned char>(marqueur[s + k]) & 0x3Fu] |= bit;
         else
             for (auto& t : c_.tables[k])
                 t |= bit;  // a short marker fits any byte there
     }
-    // The bytes the tables do not see: the last one, and one between.
-    c_.decalage[a] = marqueur.size() - 1;
-    c_.decalageMilieu[a] = marqueur.size() > 4 ? 3 + (marqueur.size() - 4) / 2 : marqueur.size() - 1;
-    c_.dernier[a] = marqueur.back();
-    c_.milieu[a] = marqueur[c_.decalageMilieu[a]];
+    // Two bytes out of the window: the first and the last when there are
+    // bytes on both sides, else the end of the side there is and one between
+    // it and the window. Without any, the window's first byte, which the
+    // tables only saw by its low bits.
+    std::size_t o1 = s;
+    std::size_t o2 = s;
+    if (s > 0) {
+        o1 = 0;
+        o2 = s + 3 < n ? n - 1 : s / 2;
+    } else if (n > 3) {
+        o1 = n - 1;
+        o2 = n > 4 ? 3 + (n - 4) / 2 : o1;
+    }
+    c_.octet1[a] = marqueur[o1];
+    c_.octet2[a] = marqueur[o2];
+    c_.ecart1[a] = static_cast<std::ptrdiff_t>(o1) - static_cast<std::ptrdiff_t>(s);
+    c_.ecart2[a] = static_cast<std::ptrdiff_t>(o2) - static_cast<std::ptrdiff_t>(s);
+    recul_ = std::max(recul_, s);
+    avance_ = std::max(avance_, n - 1 - s);
 }
 
 #if defined(GLANEUR_TABLES)
@@ -48,15 +98,15 @@ template <std::size_t N>
                                                                  const MotifsTables::Constantes& c,
                                                                  std::uint64_t (&masques)[MotifsTables::maximum])
 {
-    __m512i milieux[N];
-    __m512i derniers[N];
+    __m512i octets1[N];
+    __m512i octets2[N];
     for (std::size_t a = 0; a < N; ++a) {
-        milieux[a] = _mm512_set1_epi8(c.milieu[a]);
-        derniers[a] = _mm512_set1_epi8(c.dernier[a]);
+        octets1[a] = _mm512_set1_epi8(c.octet1[a]);
+        octets2[a] = _mm512_set1_epi8(c.octet2[a]);
     }
     for (; i < fin; i += MotifsTables::tailleBloc) {
         const char* q = p + i;
-        // All three bytes of some marker: the AND of the three lookups.
+        // The whole window of some marker: the AND of the three lookups.
         const __m512i trois = _mm512_ternarylogic_epi32(Table(c.tables[0], q), Table(c.tables[1], q + 1),
                                                         Table(c.tables[2], q + 2), 0x80);
         const __mmask64 tous = _mm512_test_epi8_mask(trois, trois);
@@ -69,9 +119,9 @@ template <std::size_t N>
         for (std::size_t a = 0; a < N; ++a) {
             __mmask64 m = _mm512_mask_test_epi8_mask(tous, trois, _mm512_set1_epi8(static_cast<char>(1u << a)));
             if (m != 0)
-                m = _mm512_mask_cmpeq_epi8_mask(m, _mm512_loadu_si512(q + c.decalage[a]), derniers[a]);
+                m = _mm512_mask_cmpeq_epi8_mask(m, _mm512_loadu_si512(q + c.ecart1[a]), octets1[a]);
             if (m != 0)
-                m = _mm512_mask_cmpeq_epi8_mask(m, _mm512_loadu_si512(q + c.decalageMilieu[a]), milieux[a]);
+                m = _mm512_mask_cmpeq_epi8_mask(m, _mm512_loadu_si512(q + c.ecart2[a]), octets2[a]);
             masques[a] = m;
             vus |= m;
         }

@@ -63,6 +63,33 @@ TEST(Balayer, ChaqueJeuTrouveCeQueTrouveINSTR)
     }
 }
 
+TEST(Balayer, MarqueurQuiCommenceAvantLePremierSurDeuxBlocs)
+{
+    // A marker read by bytes far into it starts just before the first one,
+    // which ends the pass: at every place around a block's end, it is still
+    // reported, and one starting after the first one is not.
+    const std::vector<std::string_view> ensemble = {"grid", "\"gridGame-solution\">", "<td class=\"gridGame\">"};
+    for (const JeuInstructions jeu : {JeuInstructions::Ordinaire, JeuInstructions::Sse2, JeuInstructions::Avx2,
+                                      JeuInstructions::Avx512, JeuInstructions::Avx512Vbmi}) {
+        if (!JeuDisponible(jeu))
+            continue;
+        for (std::size_t avant = 0; avant < 200; ++avant)
+            for (const std::string_view suite : {"\"gridGame-solution\">", "<td class=\"gridGame\">"}) {
+                const std::string page = std::string(avant, 'x') + std::string(suite) + std::string(150, 'y');
+                for (const std::int32_t debut : {1, 2, 7}) {
+                    std::vector<std::int32_t> trouve(ensemble.size(), -1);
+                    const std::int32_t premier = BalayerAvec(jeu, page, debut, ensemble, trouve);
+                    ASSERT_EQ(premier, INSTR(debut, page, ensemble[0]));
+                    for (std::size_t k = 0; k < ensemble.size(); ++k) {
+                        const std::int32_t r = INSTR(debut, page, ensemble[k]);
+                        ASSERT_EQ(trouve[k], premier == 0 || r <= premier ? r : 0)
+                            << "jeu " << static_cast<int>(jeu) << " avant " << avant << " debut " << debut;
+                    }
+                }
+            }
+    }
+}
+
 TEST(Page, GroupesRepondentCommeINSTR)
 {
     // Grouped and lone markers, starts moving forward with steps back and
