@@ -29,9 +29,11 @@ public:
     {
         debut_ = i;
 #if defined(GLANEUR_SSE2)
-        if (jeu_ == JeuInstructions::Avx512Vbmi)
+        if (MotifsTables::Disponible(jeu_))
             i = Tables(i);
-        else if (jeu_ != JeuInstructions::Ordinaire)
+        if (Fini())
+            return trouve_[0];
+        if (jeu_ != JeuInstructions::Ordinaire)
             i = Blocs(i);
         else
 #endif
@@ -162,20 +164,25 @@ private:
         return i;
     }
 
-    // Whole blocks of the table filter while the bytes last; returns the
-    // start the byte loop must resume from. A block stands for the starts
-    // its windows give, in order of their places, not of the starts.
+    // Whole blocks of the table filter while the bytes and enough markers
+    // last (below that, the block filters cost less); returns the start the
+    // next filter must resume from. A block stands for the starts its windows
+    // give, in order of their places, not of the starts.
     std::size_t Tables(std::size_t i)
     {
+        const std::size_t assez = jeu_ == JeuInstructions::Avx512Vbmi ? 3 : 4;
+        std::size_t recul = 0;
         while (!Fini()) {
-            MotifsTables t;
+            if (static_cast<std::size_t>(std::popcount(restants_)) < assez)
+                return std::max(debut_, i - recul);
+            MotifsTables t(jeu_);
             std::uint32_t bits[balayageMax];
             for (std::uint32_t r = restants_; r != 0; r &= r - 1) {
                 bits[t.Nombre()] = 1u << std::countr_zero(r);
                 t.Ajouter(marqueurs_[static_cast<std::size_t>(std::countr_zero(r))]);
             }
             // The bytes before the first window that looks back the farthest.
-            const std::size_t recul = t.Recul();
+            recul = t.Recul();
             if (i < recul) {
                 Octets(i, std::min(recul, n_));
                 i = recul;
@@ -266,7 +273,7 @@ bool JeuDisponible(JeuInstructions jeu)
     case JeuInstructions::Avx512:
         return __builtin_cpu_supports("avx512bw");
     case JeuInstructions::Avx512Vbmi:
-        return MotifsTables::Disponible();
+        return MotifsTables::Disponible(jeu);
 #endif
     default:
         return false;

@@ -183,7 +183,7 @@ GLANEUR_DEROULER
 std::size_t SauterBlocs(JeuInstructions jeu, const char* p, std::size_t i, std::size_t fin, const Motifs& m)
 {
 #if defined(GLANEUR_AVX2)
-    if (jeu == JeuInstructions::Avx512)
+    if (jeu == JeuInstructions::Avx512 || jeu == JeuInstructions::Avx512Vbmi)
         return ParNombre(m.nombre, [&](auto n) { return SauterAvx512<decltype(n)::value>(p, i, fin, m); });
     if (jeu == JeuInstructions::Avx2)
         return ParNombre(m.nombre, [&](auto n) { return SauterAvx2<decltype(n)::value>(p, i, fin, m); });

@@ -2,6 +2,8 @@
 #include "BalayeurTables.h"
 
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
@@ -49,11 +51,19 @@ void MotifsTables::Ajouter(std::string_view marqueur)
     fenetre_[a] = s;
     const auto bit = static_cast<std::uint8_t>(1u << a);
     for (std::size_t k = 0; k < 3; ++k) {
-        if (s + k < n)
-            c_.tables[k][static_cast<unsigned char>(marqueur[s + k]) & 0x3Fu] |= bit;
-        else
-            for (auto& t : c_.tables[k])
-                t |= bit;  // a short marker fits any byte there
+        if (s + k < n) {
+            const auto x = static_cast<unsigned char>(marqueur[s + k]);
+            c_.tables[k][x & 0x3Fu] |= bit;
+            for (const std::size_t voie : {0u, 16u}) {
+                c_.bas[k][voie + (x & 0x0Fu)] |= bit;
+                c_.haut[k][voie + (x >> 4)] |= bit;
+            }
+        } else {
+            // A short marker fits any byte there.
+            for (auto* t : {std::begin(c_.tables[k]), std::begin(c_.bas[k]), std::begin(c_.haut[k])})
+                for (std::size_t x = 0; x < (t == std::begin(c_.tables[k]) ? 64u : 32u); ++x)
+                    t[x] |= bit;
+        }
     }
     // Two bytes out of the window: the first and the last when there are
     // bytes on both sides, else the end of the side there is and one between
@@ -78,9 +88,11 @@ void MotifsTables::Ajouter(std::string_view marqueur)
 
 #if defined(GLANEUR_TABLES)
 
-bool MotifsTables::Disponible()
+bool MotifsTables::Disponible(JeuInstructions jeu)
 {
-    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    if (jeu == JeuInstructions::Avx512Vbmi)
+        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+    return jeu == JeuInstructions::Avx2 && __builtin_cpu_supports("avx2");
 }
 
 namespace {
@@ -131,26 +143,96 @@ template <std::size_t N>
     return fin;
 }
 
+[[gnu::target("avx2")]] inline __m256i Charger256(const void* q)
+{
+    return _mm256_loadu_si256(static_cast<const __m256i*>(q));
+}
+
+// The markers whose window byte fits each of the 32 bytes from q, by the
+// tables of its low and high halves.
+[[gnu::target("avx2")]] inline __m256i Quartets(__m256i bas, __m256i haut, const char* q)
+{
+    const __m256i v = Charger256(q);
+    const __m256i quatre = _mm256_set1_epi8(0x0F);
+    return _mm256_and_si256(_mm256_shuffle_epi8(bas, _mm256_and_si256(v, quatre)),
+                            _mm256_shuffle_epi8(haut, _mm256_and_si256(_mm256_srli_epi16(v, 4), quatre)));
+}
+
+[[gnu::target("avx2")]] inline __m256i Fenetres256(const __m256i (&bas)[3], const __m256i (&haut)[3], const char* q)
+{
+    return _mm256_and_si256(_mm256_and_si256(Quartets(bas[0], haut[0], q), Quartets(bas[1], haut[1], q + 1)),
+                            Quartets(bas[2], haut[2], q + 2));
+}
+
+// The 64 bytes from q equal to `octet`, one bit each.
+[[gnu::target("avx2")]] inline std::uint64_t Egaux(const char* q, __m256i octet)
+{
+    const auto bas = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(Charger256(q), octet)));
+    const auto haut = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(Charger256(q + 32), octet)));
+    return bas | static_cast<std::uint64_t>(haut) << 32;
+}
+
+template <std::size_t N>
+[[gnu::target("avx2")]] std::size_t SauterTables256(const char* p, std::size_t i, std::size_t fin,
+                                                    const MotifsTables::Constantes& c,
+                                                    std::uint64_t (&masques)[MotifsTables::maximum])
+{
+    // The tables once in registers, for the whole pass.
+    __m256i bas[3];
+    __m256i haut[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+        bas[k] = Charger256(c.bas[k]);
+        haut[k] = Charger256(c.haut[k]);
+    }
+    for (; i < fin; i += MotifsTables::tailleBloc) {
+        const char* q = p + i;
+        const __m256i r0 = Fenetres256(bas, haut, q);
+        const __m256i r1 = Fenetres256(bas, haut, q + 32);
+        const __m256i tous = _mm256_or_si256(r0, r1);
+        if (_mm256_testz_si256(tous, tous))
+            continue;
+        std::uint64_t vus = 0;
+        for (std::size_t a = 0; a < N; ++a) {
+            const __m256i bit = _mm256_set1_epi8(static_cast<char>(1u << a));
+            const auto m0 = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(r0, bit), bit)));
+            const auto m1 = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(r1, bit), bit)));
+            std::uint64_t m = m0 | static_cast<std::uint64_t>(m1) << 32;
+            if (m != 0)
+                m &= Egaux(q + c.ecart1[a], _mm256_set1_epi8(c.octet1[a]));
+            if (m != 0)
+                m &= Egaux(q + c.ecart2[a], _mm256_set1_epi8(c.octet2[a]));
+            masques[a] = m;
+            vus |= m;
+        }
+        if (vus != 0)
+            return i;
+    }
+    return fin;
+}
+
 }  // namespace
 
 std::size_t MotifsTables::Sauter(const char* p, std::size_t i, std::size_t fin,
                                  std::uint64_t (&masques)[maximum]) const
 {
+    const auto par = [&]<std::size_t N>(std::integral_constant<std::size_t, N>) {
+        return avx512_ ? SauterTables<N>(p, i, fin, c_, masques) : SauterTables256<N>(p, i, fin, c_, masques);
+    };
     switch (nombre_) {
-    case 1: return SauterTables<1>(p, i, fin, c_, masques);
-    case 2: return SauterTables<2>(p, i, fin, c_, masques);
-    case 3: return SauterTables<3>(p, i, fin, c_, masques);
-    case 4: return SauterTables<4>(p, i, fin, c_, masques);
-    case 5: return SauterTables<5>(p, i, fin, c_, masques);
-    case 6: return SauterTables<6>(p, i, fin, c_, masques);
-    case 7: return SauterTables<7>(p, i, fin, c_, masques);
-    default: return SauterTables<maximum>(p, i, fin, c_, masques);
+    case 1: return par(std::integral_constant<std::size_t, 1>{});
+    case 2: return par(std::integral_constant<std::size_t, 2>{});
+    case 3: return par(std::integral_constant<std::size_t, 3>{});
+    case 4: return par(std::integral_constant<std::size_t, 4>{});
+    case 5: return par(std::integral_constant<std::size_t, 5>{});
+    case 6: return par(std::integral_constant<std::size_t, 6>{});
+    case 7: return par(std::integral_constant<std::size_t, 7>{});
+    default: return par(std::integral_constant<std::size_t, maximum>{});
     }
 }
 
 #else
 
-bool MotifsTables::Disponible() { return false; }
+bool MotifsTables::Disponible(JeuInstructions) { return false; }
 
 std::size_t MotifsTables::Sauter(const char*, std::size_t, std::size_t fin, std::uint64_t (&)[maximum]) const
 {

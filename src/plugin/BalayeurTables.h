@@ -5,12 +5,15 @@
 // marker is looked up by the three bytes of it that markup least often holds
 // (its window), so that a flood of a common beginning ("class=", "<td") finds
 // nothing to stop on; only the markers whose window fits are then tested on
-// two of their other bytes. Needs AVX-512 with byte permutations (VBMI).
+// two of their other bytes. With AVX-512 and byte permutations (VBMI) a table
+// is looked up by a byte's six low bits; with AVX2 by its two halves.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "Balayeur.h"
 
 namespace glaneur {
 
@@ -21,8 +24,10 @@ public:
     // Farthest a window starts into its marker.
     static constexpr std::size_t fenetreMax = 32;
 
-    // True when the processor can run Sauter.
-    static bool Disponible();
+    // Whether the processor has `jeu` and the filter a form for it.
+    static bool Disponible(JeuInstructions jeu);
+    // The filter in the form of `jeu`, which must be available.
+    explicit MotifsTables(JeuInstructions jeu) : avx512_(jeu == JeuInstructions::Avx512Vbmi) {}
 
     // At most `maximum` non-empty markers, known by their rank of addition.
     void Ajouter(std::string_view marqueur);
@@ -44,10 +49,14 @@ public:
     // What the block loop reads. tables[k][x]: the markers whose window byte
     // k has x for its six low bits (or that are shorter than k + 1); a text
     // byte is looked up by those bits, which only lets a few more places
-    // through to the byte tests. The byte tests read at the place plus
-    // ecart1 and ecart2 (which may be negative).
+    // through to the byte tests. bas[k][x] and haut[k][x], twice over: the
+    // markers whose window byte k has x for its low (high) four bits. The
+    // byte tests read at the place plus ecart1 and ecart2 (which may be
+    // negative).
     struct Constantes {
         alignas(64) std::uint8_t tables[3][64] = {};
+        alignas(32) std::uint8_t bas[3][32] = {};
+        alignas(32) std::uint8_t haut[3][32] = {};
         char octet1[maximum] = {};
         char octet2[maximum] = {};
         std::ptrdiff_t ecart1[maximum] = {};
@@ -55,6 +64,7 @@ public:
     };
 
 private:
+    bool avx512_;
     std::size_t nombre_ = 0;
     std::size_t recul_ = 0;
     std::size_t avance_ = 2;
