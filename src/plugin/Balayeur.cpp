@@ -268,6 +268,8 @@ bool JeuDisponible(JeuInstructions jeu)
         return true;
 #endif
 #if defined(GLANEUR_AVX2)
+    case JeuInstructions::Ssse3:
+        return MotifsTables::Disponible(jeu);
     case JeuInstructions::Avx2:
         return __builtin_cpu_supports("avx2");
     case JeuInstructions::Avx512:
@@ -283,7 +285,7 @@ bool JeuDisponible(JeuInstructions jeu)
 namespace {
 
 // The best set the processor has, or the one GLANEUR_JEU names ("ordinaire",
-// "sse2", "avx2", "avx512", "avx512vbmi") when it has that one: the benchmark measures each
+// "sse2", "ssse3", "avx2", "avx512", "avx512vbmi") when it has that one: the benchmark measures each
 // path of the built plug-in so. The program never sets it.
 JeuInstructions JeuChoisi()
 {
@@ -294,6 +296,7 @@ JeuInstructions JeuChoisi()
     const std::string_view nom = demande != nullptr ? demande : "";
     constexpr std::pair<std::string_view, JeuInstructions> noms[] = {{"ordinaire", JeuInstructions::Ordinaire},
                                                                      {"sse2", JeuInstructions::Sse2},
+                                                                     {"ssse3", JeuInstructions::Ssse3},
                                                                      {"avx2", JeuInstructions::Avx2},
                                                                      {"avx512", JeuInstructions::Avx512},
                                                                      {"avx512vbmi", JeuInstructions::Avx512Vbmi}};
@@ -301,7 +304,8 @@ JeuInstructions JeuChoisi()
         if (n == nom && JeuDisponible(jeu))
             return jeu;
     for (const JeuInstructions jeu :
-         {JeuInstructions::Avx512Vbmi, JeuInstructions::Avx512, JeuInstructions::Avx2, JeuInstructions::Sse2})
+         {JeuInstructions::Avx512Vbmi, JeuInstructions::Avx512, JeuInstructions::Avx2, JeuInstructions::Ssse3,
+          JeuInstructions::Sse2})
         if (JeuDisponible(jeu))
             return jeu;
     return JeuInstructions::Ordinaire;

@@ -23,7 +23,7 @@ std::int32_t Balayer(std::string_view texte, std::int32_t debut, std::span<const
 
 // The instruction sets the pass can read the page with. Balayer takes the best
 // one the processor has; the tests try each, for the same answers.
-enum class JeuInstructions { Ordinaire, Sse2, Avx2, Avx512, Avx512Vbmi };
+enum class JeuInstructions { Ordinaire, Sse2, Ssse3, Avx2, Avx512, Avx512Vbmi };
 bool JeuDisponible(JeuInstructions jeu);
 std::int32_t BalayerAvec(JeuInstructions jeu, std::string_view texte, std::int32_t debut,
                          std::span<const std::string_view> marqueurs, std::span<std::int32_t> trouve);

@@ -90,9 +90,17 @@ void MotifsTables::Ajouter(std::string_view marqueur)
 
 bool MotifsTables::Disponible(JeuInstructions jeu)
 {
-    if (jeu == JeuInstructions::Avx512Vbmi)
+    switch (jeu) {
+    case JeuInstructions::Avx512Vbmi:
         return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
-    return jeu == JeuInstructions::Avx2 && __builtin_cpu_supports("avx2");
+    case JeuInstructions::Avx512:  // which has AVX2 with it
+    case JeuInstructions::Avx2:
+        return __builtin_cpu_supports("avx2");
+    case JeuInstructions::Ssse3:
+        return __builtin_cpu_supports("ssse3");
+    default:
+        return false;
+    }
 }
 
 namespace {
@@ -210,13 +218,81 @@ template <std::size_t N>
     return fin;
 }
 
+// The same with 16 bytes at a time, for processors without AVX2.
+[[gnu::target("ssse3")]] inline __m128i Quartets128(__m128i bas, __m128i haut, const char* q)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i quatre = _mm_set1_epi8(0x0F);
+    return _mm_and_si128(_mm_shuffle_epi8(bas, _mm_and_si128(v, quatre)),
+                         _mm_shuffle_epi8(haut, _mm_and_si128(_mm_srli_epi16(v, 4), quatre)));
+}
+
+[[gnu::target("ssse3")]] inline std::uint64_t Egaux128(const char* q, __m128i octet)
+{
+    std::uint64_t m = 0;
+    for (std::size_t u = 0; u < 64; u += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + u));
+        m |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, octet)))) << u;
+    }
+    return m;
+}
+
+template <std::size_t N>
+[[gnu::target("ssse3")]] std::size_t SauterTables128(const char* p, std::size_t i, std::size_t fin,
+                                                     const MotifsTables::Constantes& c,
+                                                     std::uint64_t (&masques)[MotifsTables::maximum])
+{
+    __m128i bas[3];
+    __m128i haut[3];
+    for (std::size_t k = 0; k < 3; ++k) {
+        bas[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(c.bas[k]));
+        haut[k] = _mm_load_si128(reinterpret_cast<const __m128i*>(c.haut[k]));
+    }
+    for (; i < fin; i += MotifsTables::tailleBloc) {
+        const char* q = p + i;
+        __m128i r[4];
+        __m128i tous = _mm_setzero_si128();
+        for (std::size_t u = 0; u < 4; ++u) {
+            const char* d = q + 16 * u;
+            r[u] = _mm_and_si128(_mm_and_si128(Quartets128(bas[0], haut[0], d), Quartets128(bas[1], haut[1], d + 1)),
+                                 Quartets128(bas[2], haut[2], d + 2));
+            tous = _mm_or_si128(tous, r[u]);
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(tous, _mm_setzero_si128())) == 0xFFFF)
+            continue;
+        std::uint64_t vus = 0;
+        for (std::size_t a = 0; a < N; ++a) {
+            const __m128i bit = _mm_set1_epi8(static_cast<char>(1u << a));
+            std::uint64_t m = 0;
+            for (std::size_t u = 0; u < 4; ++u)
+                m |= static_cast<std::uint64_t>(static_cast<unsigned>(
+                         _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(r[u], bit), bit))))
+                     << (16 * u);
+            if (m != 0)
+                m &= Egaux128(q + c.ecart1[a], _mm_set1_epi8(c.octet1[a]));
+            if (m != 0)
+                m &= Egaux128(q + c.ecart2[a], _mm_set1_epi8(c.octet2[a]));
+            masques[a] = m;
+            vus |= m;
+        }
+        if (vus != 0)
+            return i;
+    }
+    return fin;
+}
+
 }  // namespace
 
 std::size_t MotifsTables::Sauter(const char* p, std::size_t i, std::size_t fin,
                                  std::uint64_t (&masques)[maximum]) const
 {
     const auto par = [&]<std::size_t N>(std::integral_constant<std::size_t, N>) {
-        return avx512_ ? SauterTables<N>(p, i, fin, c_, masques) : SauterTables256<N>(p, i, fin, c_, masques);
+        switch (forme_) {
+        case Forme::Avx512: return SauterTables<N>(p, i, fin, c_, masques);
+        case Forme::Avx2: return SauterTables256<N>(p, i, fin, c_, masques);
+        case Forme::Ssse3: break;
+        }
+        return SauterTables128<N>(p, i, fin, c_, masques);
     };
     switch (nombre_) {
     case 1: return par(std::integral_constant<std::size_t, 1>{});

@@ -6,7 +6,8 @@
 // (its window), so that a flood of a common beginning ("class=", "<td") finds
 // nothing to stop on; only the markers whose window fits are then tested on
 // two of their other bytes. With AVX-512 and byte permutations (VBMI) a table
-// is looked up by a byte's six low bits; with AVX2 by its two halves.
+// is looked up by a byte's six low bits; with AVX2 (or SSSE3, 16 bytes at a
+// time) by its two halves.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +28,12 @@ public:
     // Whether the processor has `jeu` and the filter a form for it.
     static bool Disponible(JeuInstructions jeu);
     // The filter in the form of `jeu`, which must be available.
-    explicit MotifsTables(JeuInstructions jeu) : avx512_(jeu == JeuInstructions::Avx512Vbmi) {}
+    explicit MotifsTables(JeuInstructions jeu)
+        : forme_(jeu == JeuInstructions::Avx512Vbmi ? Forme::Avx512
+                 : jeu == JeuInstructions::Ssse3    ? Forme::Ssse3
+                                                    : Forme::Avx2)
+    {
+    }
 
     // At most `maximum` non-empty markers, known by their rank of addition.
     void Ajouter(std::string_view marqueur);
@@ -64,7 +70,8 @@ public:
     };
 
 private:
-    bool avx512_;
+    enum class Forme { Avx512, Avx2, Ssse3 };
+    Forme forme_;
     std::size_t nombre_ = 0;
     std::size_t recul_ = 0;
     std::size_t avance_ = 2;

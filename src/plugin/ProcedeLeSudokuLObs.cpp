@@ -32,7 +32,7 @@ void PROCEDELESUDOKULOBS(std::string_view CODESOURCE, unsigned char* REPONSE, st
     Page page(CODESOURCE);
     Reponse reponse(REPONSE, lastIndex);
     // Read together: what follows the block's marker (see Page::Grouper).
-    page.Grouper({"<b>", "</b>", "<br ", "id=\"grille\"", marqueurCase, "</div>"});
+    page.Grouper({"<b>", "N", "</b>", "<br ", "id=\"grille\"", marqueurCase, "</div>"});
 
     std::int32_t p = page.Chercher(1, "class=\"bloc center\"");
     if (p == 0) {

@@ -13,6 +13,9 @@ using namespace glaneur;
 
 namespace {
 
+constexpr JeuInstructions jeux[] = {JeuInstructions::Ordinaire, JeuInstructions::Sse2,   JeuInstructions::Ssse3,
+                                    JeuInstructions::Avx2,      JeuInstructions::Avx512, JeuInstructions::Avx512Vbmi};
+
 constexpr std::string_view marqueurs[] = {"<td ", "</td>", "<INPUT", "<input", "value=\"", "value=", "id=\"case",
                                           "\"gridGame-solution\">", "<b>", "abab", "<", "N"};
 
@@ -40,8 +43,7 @@ TEST(Balayer, ChaqueJeuTrouveCeQueTrouveINSTR)
     // The first marker's first occurrence; each other marker's too when it
     // comes no later, else nothing: the pass stopped before it.
     std::mt19937 hasard(2026);
-    for (const JeuInstructions jeu : {JeuInstructions::Ordinaire, JeuInstructions::Sse2, JeuInstructions::Avx2,
-                                      JeuInstructions::Avx512, JeuInstructions::Avx512Vbmi}) {
+    for (const JeuInstructions jeu : jeux) {
         if (!JeuDisponible(jeu))
             continue;
         for (int essai = 0; essai < 3000; ++essai) {
@@ -69,8 +71,7 @@ TEST(Balayer, MarqueurQuiCommenceAvantLePremierSurDeuxBlocs)
     // which ends the pass: at every place around a block's end, it is still
     // reported, and one starting after the first one is not.
     const std::vector<std::string_view> ensemble = {"grid", "\"gridGame-solution\">", "<td class=\"gridGame\">"};
-    for (const JeuInstructions jeu : {JeuInstructions::Ordinaire, JeuInstructions::Sse2, JeuInstructions::Avx2,
-                                      JeuInstructions::Avx512, JeuInstructions::Avx512Vbmi}) {
+    for (const JeuInstructions jeu : jeux) {
         if (!JeuDisponible(jeu))
             continue;
         for (std::size_t avant = 0; avant < 200; ++avant)
