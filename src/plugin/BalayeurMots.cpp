@@ -2,9 +2,12 @@
 #include "BalayeurMots.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 namespace glaneur {
 
@@ -47,94 +50,215 @@ std::size_t Rang(std::uint64_t bits)
         return static_cast<std::size_t>(std::countl_zero(bits)) / 8;
 }
 
+// Some bit set in each byte's lower seven where that byte of x is zero, and
+// the byte's high bit too: the has-zero-byte test before its final mask, so
+// that several tests share one.
+std::uint64_t Nuls(std::uint64_t x) { return (x - uns) & ~x; }
+
+// Bytes that markup and prose are full of: no class is made for them.
+constexpr std::string_view courants = " \t\r\n<>/\"'=-_.,:;!?#&%()0123456789etaoinsrhldcum";
+// The window reads class bytes up to three words behind the one ahead.
+constexpr std::size_t porteeMax = 24;
+constexpr std::size_t classesMax = 4;
+
+bool Rare(char c) { return courants.find(c) == std::string_view::npos; }
+
+// The bytes b of a class are those where (b | ignores) == valeur.
+struct Classe {
+    unsigned char ignores = 0;
+    unsigned char valeur = 0;
+    int largeur = 0;  // how many bytes it holds
+};
+
+bool Dans(Classe k, char c) { return static_cast<unsigned char>(static_cast<unsigned char>(c) | k.ignores) == k.valeur; }
+
+// The classes a byte belongs to: itself, the letter in either case, the
+// capitals (with @ [ \\ ] ^ _).
+std::size_t ClassesDe(char c, Classe (&k)[3])
+{
+    const auto b = static_cast<unsigned char>(c);
+    std::size_t n = 0;
+    k[n++] = {0, b, 1};
+    if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))
+        k[n++] = {0x20, static_cast<unsigned char>(b | 0x20), 2};
+    if (b >= 0x40 && b <= 0x5F)
+        k[n++] = {0x1F, 0x5F, 32};
+    return n;
+}
+
 }  // namespace
 
 void MotifsMots::Ajouter(std::string_view marqueur, std::uint32_t bit)
 {
-    const std::uint64_t premier = Diffuser(marqueur.front());
-    std::size_t c = 0;
-    while (c < nbPremiers_ && premiers_[c] != premier)
-        ++c;
-    if (c == nbPremiers_)
-        premiers_[nbPremiers_++] = premier;
-    membres_[c][nbMembres_[c]++] = nombre_;
+    marqueurs_[nombre_] = marqueur;
+    premier_[nombre_] = Diffuser(marqueur.front());
     milieu_[nombre_] = Diffuser(marqueur[marqueur.size() / 2]);
     dernier_[nombre_] = Diffuser(marqueur.back());
     decalageMilieu_[nombre_] = marqueur.size() / 2;
     decalage_[nombre_] = marqueur.size() - 1;
     bit_[nombre_++] = bit;
-    if (marqueur.size() > plusLong_)
-        plusLong_ = marqueur.size();
+    plusLong_ = std::max(plusLong_, marqueur.size());
+    planifie_ = false;
 }
 
-template <std::size_t P>
+void MotifsMots::Planifier()
+{
+    // Each class a rare byte near a marker's start belongs to, with the
+    // markers holding such a byte.
+    constexpr std::size_t classesConnues = 64;
+    Classe connues[classesConnues];
+    std::uint32_t porteurs[classesConnues] = {};
+    std::size_t nbConnues = 0;
+    for (std::size_t a = 0; a < nombre_; ++a)
+        for (std::size_t j = 0; j < marqueurs_[a].size() && j <= porteeMax; ++j) {
+            Classe k[3];
+            const std::size_t n = Rare(marqueurs_[a][j]) ? ClassesDe(marqueurs_[a][j], k) : 0;
+            for (std::size_t c = 0; c < n; ++c) {
+                std::size_t e = 0;
+                while (e < nbConnues && (connues[e].ignores != k[c].ignores || connues[e].valeur != k[c].valeur))
+                    ++e;
+                if (e == nbConnues && nbConnues == classesConnues)
+                    continue;
+                if (e == nbConnues)
+                    connues[nbConnues++] = k[c];
+                porteurs[e] |= 1u << a;
+            }
+        }
+    // Greedy cover: the class of most markers left, the narrowest on a tie.
+    nbClasses_ = nbBords_ = portee_ = 0;
+    std::uint32_t restants = (1u << nombre_) - 1;
+    while (nbClasses_ < classesMax) {
+        std::size_t meilleure = nbConnues;
+        int combien = 0;
+        for (std::size_t e = 0; e < nbConnues; ++e) {
+            const int couverts = std::popcount(porteurs[e] & restants);
+            if (couverts > combien || (couverts == combien && couverts > 0 && connues[e].largeur < connues[meilleure].largeur)) {
+                meilleure = e;
+                combien = couverts;
+            }
+        }
+        if (combien == 0)
+            break;
+        const Classe k = connues[meilleure];
+        ignores_[nbClasses_] = Diffuser(static_cast<char>(k.ignores));
+        valeurs_[nbClasses_++] = Diffuser(static_cast<char>(k.valeur));
+        for (std::uint32_t r = porteurs[meilleure] & restants; r != 0; r &= r - 1) {
+            const auto a = static_cast<std::size_t>(std::countr_zero(r));
+            std::size_t j = 0;
+            while (!Rare(marqueurs_[a][j]) || !Dans(k, marqueurs_[a][j]))
+                ++j;
+            decalageAncre_[a] = j;
+            ancre_[a] = Diffuser(marqueurs_[a][j]);
+            portee_ = std::max(portee_, j);
+        }
+        restants &= ~porteurs[meilleure];
+    }
+    // The others by their first and last bytes.
+    for (std::uint32_t r = restants; r != 0; r &= r - 1) {
+        const auto a = static_cast<std::size_t>(std::countr_zero(r));
+        decalageAncre_[a] = 0;
+        ancre_[a] = premier_[a];
+        std::size_t t = 0;
+        while (t < nbBords_ && (bordPremier_[t] != premier_[a] || bordDernier_[t] != dernier_[a]
+                                || bordDecalage_[t] != decalage_[a]))
+            ++t;
+        if (t == nbBords_) {
+            bordPremier_[t] = premier_[a];
+            bordDernier_[t] = dernier_[a];
+            bordDecalage_[t] = decalage_[a];
+            ++nbBords_;
+        }
+    }
+    planifie_ = true;
+}
+
+template <std::size_t NC, std::size_t NB>
 std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8]) const
 {
-    // The first bytes in registers: a fixed count lets the loop unroll.
-    std::uint64_t motifs[P];
-    GLANEUR_DEROULER
-    for (std::size_t c = 0; c < P; ++c)
-        motifs[c] = premiers_[c];
+    // The tests in registers: fixed counts let the loop unroll.
+    std::array<std::uint64_t, NC> ignores{};
+    std::array<std::uint64_t, NC> valeurs{};
+    std::array<std::uint64_t, NB> premiers{};
+    std::array<std::uint64_t, NB> derniers{};
+    std::array<std::size_t, NB> decalages{};
+    std::copy_n(ignores_, NC, ignores.begin());
+    std::copy_n(valeurs_, NC, valeurs.begin());
+    std::copy_n(bordPremier_, NB, premiers.begin());
+    std::copy_n(bordDernier_, NB, derniers.begin());
+    std::copy_n(bordDecalage_, NB, decalages.begin());
+    const auto classes = [&](std::uint64_t mot) {
+        std::uint64_t r = 0;
+        GLANEUR_DEROULER
+        for (std::size_t c = 0; c < NC; ++c)
+            r |= Nuls((mot | ignores[c]) ^ valeurs[c]);
+        return r;
+    };
+    // The class bytes of the starts [i, i + 8) lie in [i, i + portee + 8):
+    // the word read ahead and the three read before it cover them.
+    const std::size_t portee = portee_;
+    std::uint64_t avant1 = 0;
+    std::uint64_t avant2 = 0;
+    std::uint64_t avant3 = 0;
+    if constexpr (NC > 0) {
+        avant1 = classes(Mot(p + i + (portee > 8 ? portee - 8 : 0)));
+        avant2 = classes(Mot(p + i + (portee > 16 ? portee - 16 : 0)));
+        avant3 = classes(Mot(p + i + (portee > 24 ? portee - 24 : 0)));
+    }
     for (; i < fin; i += 8) {
-        // Most words hold no marker's first byte: one test per distinct byte.
-        const std::uint64_t debut = Mot(p + i);
-        std::uint64_t premiers[P];
         std::uint64_t un = 0;
-        GLANEUR_DEROULER
-        for (std::size_t c = 0; c < P; ++c) {
-            premiers[c] = Contient(debut, motifs[c]);
-            un |= premiers[c];
+        if constexpr (NC > 0) {
+            const std::uint64_t devant = classes(Mot(p + i + portee));
+            un = devant | avant1 | avant2 | avant3;
+            avant3 = avant2;
+            avant2 = avant1;
+            avant1 = devant;
         }
-        if (un == 0)
-            continue;
-        // Only the markers whose first byte is there.
-        std::uint64_t parMotif[maximum];
-        std::uint64_t tous = 0;
-        GLANEUR_DEROULER
-        for (std::size_t c = 0; c < P; ++c) {
-            if (premiers[c] == 0)
-                continue;
-            for (std::size_t k = 0; k < nbMembres_[c]; ++k) {
-                const std::size_t a = membres_[c][k];
-                std::uint64_t m = premiers[c] & Contient(Mot(p + i + decalage_[a]), dernier_[a]);
-                if (m != 0)
-                    m &= Contient(Mot(p + i + decalageMilieu_[a]), milieu_[a]);
-                parMotif[a] = m;
-                tous |= m;
-            }
+        if constexpr (NB > 0) {
+            const std::uint64_t debut = Mot(p + i);
+            GLANEUR_DEROULER
+            for (std::size_t t = 0; t < NB; ++t)
+                un |= Nuls((debut ^ premiers[t]) | (Mot(p + i + decalages[t]) ^ derniers[t]));
         }
-        if (tous == 0)
-            continue;
-        std::fill(std::begin(candidats), std::end(candidats), 0u);
-        for (std::size_t c = 0; c < P; ++c) {
-            if (premiers[c] == 0)
-                continue;
-            for (std::size_t k = 0; k < nbMembres_[c]; ++k) {
-                const std::size_t a = membres_[c][k];
-                for (std::uint64_t m = parMotif[a]; m != 0;) {
-                    const std::size_t b = Rang(m);
-                    candidats[b] |= bit_[a];
-                    m &= ~(std::uint64_t{0x80} << (8 * (std::endian::native == std::endian::little ? b : 7 - b)));
-                }
-            }
-        }
-        return i;
+        if ((un & hauts) != 0 && Retenir(p + i, candidats))
+            return i;
     }
     return fin;
 }
 
-std::size_t MotifsMots::Sauter(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8]) const
+bool MotifsMots::Retenir(const char* mot, std::uint32_t (&candidats)[8]) const
 {
-    switch (nbPremiers_) {
-    case 1: return SauterAvec<1>(p, i, fin, candidats);
-    case 2: return SauterAvec<2>(p, i, fin, candidats);
-    case 3: return SauterAvec<3>(p, i, fin, candidats);
-    case 4: return SauterAvec<4>(p, i, fin, candidats);
-    case 5: return SauterAvec<5>(p, i, fin, candidats);
-    case 6: return SauterAvec<6>(p, i, fin, candidats);
-    case 7: return SauterAvec<7>(p, i, fin, candidats);
-    default: return SauterAvec<maximum>(p, i, fin, candidats);
+    std::uint64_t parMotif[maximum];
+    std::uint64_t tous = 0;
+    for (std::size_t a = 0; a < nombre_; ++a) {
+        std::uint64_t m = Contient(Mot(mot + decalageAncre_[a]), ancre_[a]);
+        if (m != 0)
+            m &= Contient(Mot(mot), premier_[a]) & Contient(Mot(mot + decalage_[a]), dernier_[a])
+                 & Contient(Mot(mot + decalageMilieu_[a]), milieu_[a]);
+        parMotif[a] = m;
+        tous |= m;
     }
+    if (tous == 0)
+        return false;
+    std::fill(std::begin(candidats), std::end(candidats), 0u);
+    for (std::size_t a = 0; a < nombre_; ++a)
+        for (std::uint64_t m = parMotif[a]; m != 0;) {
+            const std::size_t b = Rang(m);
+            candidats[b] |= bit_[a];
+            m &= ~(std::uint64_t{0x80} << (8 * (std::endian::native == std::endian::little ? b : 7 - b)));
+        }
+    return true;
+}
+
+std::size_t MotifsMots::Sauter(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8])
+{
+    if (!planifie_)
+        Planifier();
+    using Passe = std::size_t (MotifsMots::*)(const char*, std::size_t, std::size_t, std::uint32_t(&)[8]) const;
+    constexpr std::size_t largeur = maximum + 1;
+    static constexpr auto passes = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<Passe, sizeof...(I)>{&MotifsMots::SauterAvec<I / largeur, I % largeur>...};
+    }(std::make_index_sequence<(classesMax + 1) * largeur>{});
+    return (this->*passes[nbClasses_ * largeur + nbBords_])(p, i, fin, candidats);
 }
 
 }  // namespace glaneur
