@@ -60,6 +60,9 @@ constexpr std::string_view courants = " \t\r\n<>/\"'=-_.,:;!?#&%()0123456789etao
 // The window reads class bytes up to three words behind the one ahead.
 constexpr std::size_t porteeMax = 24;
 constexpr std::size_t classesMax = 4;
+// The counts of first-and-last tests a loop is made for; 5 to 7 take the
+// loop for 8, filled with tests that never fire.
+constexpr std::size_t bordsInstancies[] = {0, 1, 2, 3, 4, 8};
 
 bool Rare(char c) { return courants.find(c) == std::string_view::npos; }
 
@@ -169,10 +172,17 @@ void MotifsMots::Planifier()
             ++nbBords_;
         }
     }
+    // Tests that never fire fill the loop for eight.
+    if (nbBords_ > 4)
+        for (; nbBords_ < maximum; ++nbBords_) {
+            bordPremier_[nbBords_] = 0;
+            bordDernier_[nbBords_] = uns;
+            bordDecalage_[nbBords_] = 0;
+        }
     planifie_ = true;
 }
 
-template <std::size_t NC, std::size_t NB>
+template <std::size_t NC, std::size_t NB, bool Loin>
 std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8]) const
 {
     // The tests in registers: fixed counts let the loop unroll.
@@ -194,23 +204,28 @@ std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin
         return r;
     };
     // The class bytes of the starts [i, i + 8) lie in [i, i + portee + 8):
-    // the word read ahead and the three read before it cover them.
+    // the word read ahead and the one (or three) read before it cover them.
     const std::size_t portee = portee_;
     std::uint64_t avant1 = 0;
     std::uint64_t avant2 = 0;
     std::uint64_t avant3 = 0;
     if constexpr (NC > 0) {
         avant1 = classes(Mot(p + i + (portee > 8 ? portee - 8 : 0)));
-        avant2 = classes(Mot(p + i + (portee > 16 ? portee - 16 : 0)));
-        avant3 = classes(Mot(p + i + (portee > 24 ? portee - 24 : 0)));
+        if constexpr (Loin) {
+            avant2 = classes(Mot(p + i + (portee > 16 ? portee - 16 : 0)));
+            avant3 = classes(Mot(p + i + (portee > 24 ? portee - 24 : 0)));
+        }
     }
     for (; i < fin; i += 8) {
         std::uint64_t un = 0;
         if constexpr (NC > 0) {
             const std::uint64_t devant = classes(Mot(p + i + portee));
-            un = devant | avant1 | avant2 | avant3;
-            avant3 = avant2;
-            avant2 = avant1;
+            un = devant | avant1;
+            if constexpr (Loin) {
+                un |= avant2 | avant3;
+                avant3 = avant2;
+                avant2 = avant1;
+            }
             avant1 = devant;
         }
         if constexpr (NB > 0) {
@@ -254,11 +269,15 @@ std::size_t MotifsMots::Sauter(const char* p, std::size_t i, std::size_t fin, st
     if (!planifie_)
         Planifier();
     using Passe = std::size_t (MotifsMots::*)(const char*, std::size_t, std::size_t, std::uint32_t(&)[8]) const;
-    constexpr std::size_t largeur = maximum + 1;
+    // The loops instantiated: up to four classes, with or without a reach
+    // past eight bytes, and 0 to 4 or 8 first-and-last tests.
+    constexpr std::size_t nbBords = std::size(bordsInstancies);
     static constexpr auto passes = []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<Passe, sizeof...(I)>{&MotifsMots::SauterAvec<I / largeur, I % largeur>...};
-    }(std::make_index_sequence<(classesMax + 1) * largeur>{});
-    return (this->*passes[nbClasses_ * largeur + nbBords_])(p, i, fin, candidats);
+        return std::array<Passe, sizeof...(I)>{
+            &MotifsMots::SauterAvec<I / (2 * nbBords), bordsInstancies[I / 2 % nbBords], I % 2 == 1>...};
+    }(std::make_index_sequence<(classesMax + 1) * nbBords * 2>{});
+    const std::size_t b = nbBords_ <= 4 ? nbBords_ : nbBords - 1;
+    return (this->*passes[(nbClasses_ * nbBords + b) * 2 + (portee_ > 8 ? 1 : 0)])(p, i, fin, candidats);
 }
 
 }  // namespace glaneur

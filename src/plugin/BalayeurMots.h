@@ -34,7 +34,7 @@ private:
     // last bytes together, so that a flood of a marker's opening bytes does
     // not stop the pass at every word.
     void Planifier();
-    template <std::size_t NC, std::size_t NB>
+    template <std::size_t NC, std::size_t NB, bool Loin>
     std::size_t SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8]) const;
     // The starts of the word at `mot` where some marker's anchor, first,
     // middle and last bytes fit: true and `candidats` filled if there are.
