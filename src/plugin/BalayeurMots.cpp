@@ -216,10 +216,11 @@ std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin
             avant3 = classes(Mot(p + i + (portee > 24 ? portee - 24 : 0)));
         }
     }
-    for (; i < fin; i += 8) {
+    // What the tests found for the starts [s, s + 8), the window moved on.
+    const auto pas = [&](std::size_t s) {
         std::uint64_t un = 0;
         if constexpr (NC > 0) {
-            const std::uint64_t devant = classes(Mot(p + i + portee));
+            const std::uint64_t devant = classes(Mot(p + s + portee));
             un = devant | avant1;
             if constexpr (Loin) {
                 un |= avant2 | avant3;
@@ -229,14 +230,26 @@ std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin
             avant1 = devant;
         }
         if constexpr (NB > 0) {
-            const std::uint64_t debut = Mot(p + i);
+            const std::uint64_t debut = Mot(p + s);
             GLANEUR_DEROULER
             for (std::size_t t = 0; t < NB; ++t)
-                un |= Nuls((debut ^ premiers[t]) | (Mot(p + i + decalages[t]) ^ derniers[t]));
+                un |= Nuls((debut ^ premiers[t]) | (Mot(p + s + decalages[t]) ^ derniers[t]));
         }
-        if ((un & hauts) != 0 && Retenir(p + i, candidats))
+        return un & hauts;
+    };
+    // Two words a step: one branch for both when neither fires.
+    for (; fin - i >= 16; i += 16) {
+        const std::uint64_t un = pas(i);
+        const std::uint64_t deux = pas(i + 8);
+        if ((un | deux) == 0)
+            continue;
+        if (un != 0 && Retenir(p + i, candidats))
             return i;
+        if (deux != 0 && Retenir(p + i + 8, candidats))
+            return i + 8;
     }
+    if (i < fin && pas(i) != 0 && Retenir(p + i, candidats))
+        return i;
     return fin;
 }
 
