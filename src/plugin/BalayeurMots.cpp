@@ -60,6 +60,8 @@ constexpr std::string_view courants = " \t\r\n<>/\"'=-_.,:;!?#&%()0123456789etao
 // The window reads class bytes up to three words behind the one ahead.
 constexpr std::size_t porteeMax = 24;
 constexpr std::size_t classesMax = 4;
+// Words sent to the byte checks for nothing before a flood is looked for.
+constexpr std::size_t vainsAvantInondation = 64;
 // The counts of first-and-last tests a loop is made for; 5 to 7 take the
 // loop for 8, filled with tests that never fire.
 constexpr std::size_t bordsInstancies[] = {0, 1, 2, 3, 4, 8};
@@ -72,6 +74,8 @@ struct Classe {
     unsigned char valeur = 0;
     int largeur = 0;  // how many bytes it holds
 };
+
+std::uint16_t Cle(Classe k) { return static_cast<std::uint16_t>(k.ignores << 8 | k.valeur); }
 
 bool Dans(Classe k, char c) { return static_cast<unsigned char>(static_cast<unsigned char>(c) | k.ignores) == k.valeur; }
 
@@ -117,6 +121,8 @@ void MotifsMots::Planifier()
             Classe k[3];
             const std::size_t n = Rare(marqueurs_[a][j]) ? ClassesDe(marqueurs_[a][j], k) : 0;
             for (std::size_t c = 0; c < n; ++c) {
+                if (std::find(bannies_, bannies_ + nbBannies_, Cle(k[c])) != bannies_ + nbBannies_)
+                    continue;
                 std::size_t e = 0;
                 while (e < nbConnues && (connues[e].ignores != k[c].ignores || connues[e].valeur != k[c].valeur))
                     ++e;
@@ -183,7 +189,8 @@ void MotifsMots::Planifier()
 }
 
 template <std::size_t NC, std::size_t NB, bool Loin>
-std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8]) const
+std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8],
+                                   bool& inonde) const
 {
     // The tests in registers: fixed counts let the loop unroll.
     std::array<std::uint64_t, NC> ignores{};
@@ -237,16 +244,32 @@ std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin
         }
         return un & hauts;
     };
+    // A class byte at most starts, with no marker there, is a flood the
+    // classes cannot skip: the caller then plans without that class.
+    const std::size_t depart = i;
+    std::size_t vains = 0;
+    const auto inondation = [&](std::size_t s) {
+        ++vains;
+        return NC > 0 && surveiller_ && vains >= vainsAvantInondation && s - depart < vains * 32;
+    };
     // Two words a step: one branch for both when neither fires.
     for (; fin - i >= 16; i += 16) {
         const std::uint64_t un = pas(i);
         const std::uint64_t deux = pas(i + 8);
         if ((un | deux) == 0)
             continue;
-        if (un != 0 && Retenir(p + i, candidats))
-            return i;
-        if (deux != 0 && Retenir(p + i + 8, candidats))
-            return i + 8;
+        if (un != 0) {
+            if (Retenir(p + i, candidats))
+                return i;
+            if (inondation(i))
+                return inonde = true, i + 8;
+        }
+        if (deux != 0) {
+            if (Retenir(p + i + 8, candidats))
+                return i + 8;
+            if (inondation(i + 8))
+                return inonde = true, i + 16;
+        }
     }
     if (i < fin && pas(i) != 0 && Retenir(p + i, candidats))
         return i;
@@ -281,7 +304,8 @@ std::size_t MotifsMots::Sauter(const char* p, std::size_t i, std::size_t fin, st
 {
     if (!planifie_)
         Planifier();
-    using Passe = std::size_t (MotifsMots::*)(const char*, std::size_t, std::size_t, std::uint32_t(&)[8]) const;
+    using Passe =
+        std::size_t (MotifsMots::*)(const char*, std::size_t, std::size_t, std::uint32_t(&)[8], bool&) const;
     // The loops instantiated: up to four classes, with or without a reach
     // past eight bytes, and 0 to 4 or 8 first-and-last tests.
     constexpr std::size_t nbBords = std::size(bordsInstancies);
@@ -289,8 +313,34 @@ std::size_t MotifsMots::Sauter(const char* p, std::size_t i, std::size_t fin, st
         return std::array<Passe, sizeof...(I)>{
             &MotifsMots::SauterAvec<I / (2 * nbBords), bordsInstancies[I / 2 % nbBords], I % 2 == 1>...};
     }(std::make_index_sequence<(classesMax + 1) * nbBords * 2>{});
-    const std::size_t b = nbBords_ <= 4 ? nbBords_ : nbBords - 1;
-    return (this->*passes[(nbClasses_ * nbBords + b) * 2 + (portee_ > 8 ? 1 : 0)])(p, i, fin, candidats);
+    for (;;) {
+        const std::size_t b = nbBords_ <= 4 ? nbBords_ : nbBords - 1;
+        bool inonde = false;
+        i = (this->*passes[(nbClasses_ * nbBords + b) * 2 + (portee_ > 8 ? 1 : 0)])(p, i, fin, candidats, inonde);
+        if (!inonde || i == fin)
+            return i;
+        Bannir(p + i);
+    }
+}
+
+void MotifsMots::Bannir(const char* lu)
+{
+    // The classes firing in several of the eight words read last (all of
+    // them after the pass's start: a flood is seen after many words).
+    bool bannie = false;
+    for (std::size_t c = 0; c < nbClasses_ && nbBannies_ < maximum; ++c) {
+        int mots = 0;
+        for (std::size_t k = 1; k <= 8; ++k)
+            mots += Contient(Mot(lu - 8 * k) | ignores_[c], valeurs_[c]) != 0 ? 1 : 0;
+        if (mots >= 2) {
+            bannies_[nbBannies_++] = static_cast<std::uint16_t>((ignores_[c] & 0xFF) << 8 | (valeurs_[c] & 0xFF));
+            bannie = true;
+        }
+    }
+    // Nothing to leave out: the markers' own bytes flood the page.
+    surveiller_ = bannie;
+    if (bannie)
+        Planifier();
 }
 
 }  // namespace glaneur

@@ -34,8 +34,12 @@ private:
     // last bytes together, so that a flood of a marker's opening bytes does
     // not stop the pass at every word.
     void Planifier();
+    // Stops with `inonde` set, where to go on, when a class floods the page.
     template <std::size_t NC, std::size_t NB, bool Loin>
-    std::size_t SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8]) const;
+    std::size_t SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8],
+                           bool& inonde) const;
+    // Leaves out of the plan the classes that flood the words before `lu`.
+    void Bannir(const char* lu);
     // The starts of the word at `mot` where some marker's anchor, first,
     // middle and last bytes fit: true and `candidats` filled if there are.
     bool Retenir(const char* mot, std::uint32_t (&candidats)[8]) const;
@@ -46,6 +50,11 @@ private:
     std::uint32_t bit_[maximum] = {};
 
     bool planifie_ = false;
+    // The classes a flood has put out of the plan, and whether to look for
+    // floods at all.
+    std::uint16_t bannies_[maximum] = {};
+    std::size_t nbBannies_ = 0;
+    bool surveiller_ = true;
     // The classes: the bytes b where (b | ignores) == valeur, in each lane.
     std::size_t nbClasses_ = 0;
     std::uint64_t ignores_[maximum] = {};

@@ -81,7 +81,7 @@ TEST(Balayer, FlotsDeDebutsEtOctetsRaresLoinDuDebut)
     // Long pages of markers cut short, so that a marker's opening bytes, or
     // its first and last ones, fit at word after word, while a marker's only
     // uncommon byte lies up to 24 bytes (or more) past its start; the rare
-    // bytes also come alone, and a marker whole now and then.
+    // bytes also come alone or in floods, and a marker whole now and then.
     constexpr std::string_view longs[] = {
         "levelListItemLink active", "</td></td></td></td>b", "=\"\"=\"\"=\"\"=\"\"=\"\"=\"\"k",
         "<td <td <td <td <td <td <tdz", "<td ", "</td>", "title=\"", "class=\"tableau\"",
@@ -96,6 +96,9 @@ TEST(Balayer, FlotsDeDebutsEtOctetsRaresLoinDuDebut)
                     page += m;
                 else if (hasard() % 9 == 0)
                     page += "bkzGAvp"[hasard() % 7];
+                else if (hasard() % 50 == 0)
+                    for (std::size_t n = 300 + hasard() % 1500, c = hasard() % 7; n > 0; --n)
+                        page += hasard() % 150 == 0 ? longs[hasard() % std::size(longs)] : std::string_view("bkzGAvp" + c, 1);
                 else
                     page += m.substr(0, hasard() % m.size());
             }
