@@ -47,7 +47,9 @@ const QImage& ImageQt::Image() const {
 void ImageQt::Placer(int x, int y, int cote) {
   const bool nouveauCote = cote != width() || cote != height();
   setGeometry(x, y, cote, cote);
-  if (nouveauCote) Dimensionner(cote);
+  if (!nouveauCote) return;
+  Dimensionner(cote);
+  peintureDue_ = true;
 }
 
 QColor ImageQt::VersQColor(TCouleur c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -105,6 +107,11 @@ void ImageQt::Fin() {
   traits_.swap(prochain_);
   tropLong_ = false;
   aRendre_ = true;
+  // A new side is painted whole by Qt anyway: no check, no repaint of ours.
+  if (peintureDue_) {
+    ecran_ = traits_;
+    return;
+  }
   // An aid redraws a cell more than once (a highlight clears, then marks):
   // only the picture it ends with counts, once the handler has returned.
   if (!aVerifier_) {
@@ -205,6 +212,7 @@ void ImageQt::Tracer(QPainter& p, std::span<const Trait> traits) const {
 }
 
 void ImageQt::paintEvent(QPaintEvent*) {
+  peintureDue_ = false;
   QPainter p(this);
   // A picture not drawn yet goes straight to the screen when it starts with
   // a fill; the off-screen one is drawn only when a stroke must go over it

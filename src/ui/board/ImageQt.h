@@ -104,6 +104,7 @@ class ImageQt : public QWidget, public ImageCase {
   mutable bool aRendre_ = false;  // traits_ not yet drawn on the picture: the screen paints them
   bool tropLong_ = false;   // traits_ stopped short: the picture is unknown
   bool aVerifier_ = false;  // a check is posted
+  bool peintureDue_ = false;  // a new side, not painted since
 
   mutable QImage image_;
   mutable QColor fond_ = Qt::white;
