@@ -35,30 +35,78 @@ std::string PageAuHasard(std::mt19937& hasard, std::size_t taille)
     return page;
 }
 
+std::vector<JeuInstructions> JeuxDisponibles()
+{
+    std::vector<JeuInstructions> jeux;
+    for (const JeuInstructions jeu : {JeuInstructions::Ordinaire, JeuInstructions::Sse2, JeuInstructions::Avx2,
+                                      JeuInstructions::Avx512})
+        if (JeuDisponible(jeu))
+            jeux.push_back(jeu);
+    return jeux;
+}
+
+// The first marker's first occurrence; each other marker's too when it
+// comes no later, else nothing: the pass stopped before it.
+void ComparerAINSTR(JeuInstructions jeu, const std::string& page, std::int32_t debut,
+                    const std::vector<std::string_view>& ensemble)
+{
+    std::vector<std::int32_t> trouve(ensemble.size(), -1);
+    const std::int32_t premier = BalayerAvec(jeu, page, debut, ensemble, trouve);
+    ASSERT_EQ(premier, INSTR(debut, page, ensemble[0])) << page << " " << debut;
+    for (std::size_t k = 0; k < ensemble.size(); ++k) {
+        const std::int32_t r = INSTR(debut, page, ensemble[k]);
+        ASSERT_EQ(trouve[k], premier == 0 || r <= premier ? r : 0)
+            << "jeu " << static_cast<int>(jeu) << " marqueur " << ensemble[k] << " debut " << debut << "\n"
+            << page;
+    }
+}
+
 TEST(Balayer, ChaqueJeuTrouveCeQueTrouveINSTR)
 {
-    // The first marker's first occurrence; each other marker's too when it
-    // comes no later, else nothing: the pass stopped before it.
     std::mt19937 hasard(2026);
-    for (const JeuInstructions jeu : {JeuInstructions::Ordinaire, JeuInstructions::Sse2, JeuInstructions::Avx2,
-                                      JeuInstructions::Avx512}) {
-        if (!JeuDisponible(jeu))
-            continue;
+    for (const JeuInstructions jeu : JeuxDisponibles()) {
         for (int essai = 0; essai < 3000; ++essai) {
             const std::string page = PageAuHasard(hasard, hasard() % 400);
             std::vector<std::string_view> ensemble;
             for (std::size_t k = 1 + hasard() % balayageMax; ensemble.size() < k;)
                 ensemble.push_back(marqueurs[hasard() % std::size(marqueurs)]);
             const auto debut = static_cast<std::int32_t>(1 + hasard() % (page.size() + 1));
-            std::vector<std::int32_t> trouve(ensemble.size(), -1);
-            const std::int32_t premier = BalayerAvec(jeu, page, debut, ensemble, trouve);
-            ASSERT_EQ(premier, INSTR(debut, page, ensemble[0])) << page << " " << debut;
-            for (std::size_t k = 0; k < ensemble.size(); ++k) {
-                const std::int32_t r = INSTR(debut, page, ensemble[k]);
-                ASSERT_EQ(trouve[k], premier == 0 || r <= premier ? r : 0)
-                    << "jeu " << static_cast<int>(jeu) << " marqueur " << ensemble[k] << " debut " << debut << "\n"
-                    << page;
+            ASSERT_NO_FATAL_FAILURE(ComparerAINSTR(jeu, page, debut, ensemble));
+        }
+    }
+}
+
+TEST(Balayer, FlotsDeDebutsEtOctetsRaresLoinDuDebut)
+{
+    // Long pages of markers cut short, so that a marker's opening bytes, or
+    // its first and last ones, fit at word after word, while a marker's only
+    // uncommon byte lies up to 24 bytes (or more) past its start; the rare
+    // bytes also come alone or in floods, and a marker whole now and then.
+    constexpr std::string_view longs[] = {
+        "levelListItemLink active", "</td></td></td></td>b", "=\"\"=\"\"=\"\"=\"\"=\"\"=\"\"k",
+        "<td <td <td <td <td <td <tdz", "<td ", "</td>", "title=\"", "class=\"tableau\"",
+        "\"gridGame-solution\">", "id=\"grille-sudoku\"", "sudoku[", "<INPUT", "<input", "<", "AB"};
+    std::mt19937 hasard(34);
+    for (const JeuInstructions jeu : JeuxDisponibles()) {
+        for (int essai = 0; essai < 1500; ++essai) {
+            std::string page;
+            for (std::size_t taille = hasard() % 3000; page.size() < taille;) {
+                const std::string_view m = longs[hasard() % std::size(longs)];
+                if (hasard() % 12 == 0)
+                    page += m;
+                else if (hasard() % 9 == 0)
+                    page += "bkzGAvp"[hasard() % 7];
+                else if (hasard() % 50 == 0)
+                    for (std::size_t n = 300 + hasard() % 1500, c = hasard() % 7; n > 0; --n)
+                        page += hasard() % 150 == 0 ? longs[hasard() % std::size(longs)] : std::string_view("bkzGAvp" + c, 1);
+                else
+                    page += m.substr(0, hasard() % m.size());
             }
+            std::vector<std::string_view> ensemble;
+            for (std::size_t k = 1 + hasard() % balayageMax; ensemble.size() < k;)
+                ensemble.push_back(longs[hasard() % std::size(longs)]);
+            const auto debut = static_cast<std::int32_t>(1 + hasard() % (page.size() / 4 + 1));
+            ASSERT_NO_FATAL_FAILURE(ComparerAINSTR(jeu, page, debut, ensemble));
         }
     }
 }
