@@ -319,6 +319,10 @@ bool MotifsMots::Retenir(const char* mot, std::uint32_t (&candidats)[8]) const
 
 std::size_t MotifsMots::Sauter(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8])
 {
+    // The caller comes back at fin after a last word of starts tried for
+    // nothing: the window must not read from there.
+    if (i >= fin)
+        return fin;
     if (!planifie_)
         Planifier();
     using Passe =

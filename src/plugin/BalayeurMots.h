@@ -19,7 +19,7 @@ public:
     void Ajouter(std::string_view marqueur, std::uint32_t bit);
     std::size_t PlusLong() const { return plusLong_; }
 
-    // The first word from i (i < fin, a multiple of 8 from i) holding a start
+    // The first word from i (i <= fin, a multiple of 8 from i) holding a start
     // where some marker's first, middle, last and anchor bytes all fit; its
     // start, or fin. candidats[b] then gets the bits of the markers that fit
     // at start i + b. Reads up to 8 + PlusLong() - 1 bytes from each word's

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -125,6 +127,31 @@ TEST(Balayer, FlotsDeDebutsEtOctetsRaresLoinDuDebut)
             ASSERT_NO_FATAL_FAILURE(ComparerAINSTR(jeu, page, debut, ensemble));
         }
     }
+}
+
+TEST(Balayer, UnPresqueMarqueurEnFinDePageNeFaitPasLireAuDela)
+{
+    // Starts that fit all but the marker's whole bytes, in the page's last
+    // words, for short markers and long ones: the pass reads nothing past
+    // the page (an exact allocation, so that the sanitizer sees any byte
+    // beyond).
+    constexpr std::pair<std::string_view, std::string_view> cas[] = {
+        {"sudoku[", "suXoku["}, {"<INPUT", "<INPUX"}, {"</td>", "</tX>"}, {"value=", "vaXue="},
+        {"levelListItemLink active", "levelListItemLinX active"}};
+    for (const JeuInstructions jeu : JeuxDisponibles())
+        for (const auto& [marqueur, presque] : cas)
+            for (std::size_t taille = 24; taille < 100; ++taille)
+                for (std::size_t recul = 0; recul < 40 && presque.size() + recul <= taille; ++recul) {
+                    const auto octets = std::make_unique<char[]>(taille);
+                    std::fill_n(octets.get(), taille, '.');
+                    std::copy(presque.begin(), presque.end(), octets.get() + taille - recul - presque.size());
+                    const std::string_view page(octets.get(), taille);
+                    for (const std::vector<std::string_view>& ensemble :
+                         {std::vector<std::string_view>{marqueur}, std::vector<std::string_view>{marqueur, "<b>"}}) {
+                        std::vector<std::int32_t> trouve(ensemble.size());
+                        ASSERT_EQ(BalayerAvec(jeu, page, 1, ensemble, trouve), 0) << marqueur << " " << taille;
+                    }
+                }
 }
 
 TEST(Page, GroupesRepondentCommeINSTR)
