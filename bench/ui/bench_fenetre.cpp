@@ -256,6 +256,23 @@ void BM_EcritureLargeur(benchmark::State& state) {
 }
 BENCHMARK(BM_EcritureLargeur)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// What "Ok" with a new width pays for the dialog itself: the preferences
+// dialog, its width typed and "Ok" pressed, destroyed with its widgets and
+// what Qt keeps for each of them.
+void BM_FermeturePreferences(benchmark::State& state) {
+  Fenetre f;
+  Reglages r = f.form->Modele().reglages;
+  f.dialogues.largeur = 565;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto d = std::make_unique<TForm3>(r, f.dialogues, QSize(1280, 1024), f.form.get());
+    f.dialogues.Executer(*d);
+    state.ResumeTiming();
+    d.reset();
+  }
+}
+BENCHMARK(BM_FermeturePreferences)->Unit(benchmark::kMillisecond);
+
 // "Prendre un cliché instantané" in a folder of range(0) problems.
 void BM_Instantane(benchmark::State& state) {
   Fenetre f(static_cast<int>(state.range(0)));

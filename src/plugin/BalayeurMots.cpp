@@ -77,7 +77,10 @@ struct Classe {
 
 std::uint16_t Cle(Classe k) { return static_cast<std::uint16_t>(k.ignores << 8 | k.valeur); }
 
-bool Dans(Classe k, char c) { return static_cast<unsigned char>(static_cast<unsigned char>(c) | k.ignores) == k.valeur; }
+bool Dans(Classe k, char c)
+{
+    return static_cast<unsigned char>(static_cast<unsigned char>(c) | k.ignores) == k.valeur;
+}
 
 // The classes a byte belongs to: itself, the letter in either case, the
 // capitals (with @ [ \\ ] ^ _).
@@ -103,6 +106,8 @@ void MotifsMots::Ajouter(std::string_view marqueur, std::uint32_t bit)
     dernier_[nombre_] = Diffuser(marqueur.back());
     decalageMilieu_[nombre_] = marqueur.size() / 2;
     decalage_[nombre_] = marqueur.size() - 1;
+    paire_[nombre_][0] = 0;
+    paire_[nombre_][1] = marqueur.size() - 1;
     bit_[nombre_++] = bit;
     plusLong_ = std::max(plusLong_, marqueur.size());
     planifie_ = false;
@@ -141,7 +146,9 @@ void MotifsMots::Planifier()
         int combien = 0;
         for (std::size_t e = 0; e < nbConnues; ++e) {
             const int couverts = std::popcount(porteurs[e] & restants);
-            if (couverts > combien || (couverts == combien && couverts > 0 && connues[e].largeur < connues[meilleure].largeur)) {
+            const bool plusEtroite =
+                couverts == combien && couverts > 0 && connues[e].largeur < connues[meilleure].largeur;
+            if (couverts > combien || plusEtroite) {
                 meilleure = e;
                 combien = couverts;
             }
@@ -162,25 +169,34 @@ void MotifsMots::Planifier()
         }
         restants &= ~porteurs[meilleure];
     }
-    // The others by their first and last bytes.
+    // The others by two of their bytes, the first and the last until a
+    // flood of those.
+    sansClasse_ = restants;
     for (std::uint32_t r = restants; r != 0; r &= r - 1) {
         const auto a = static_cast<std::size_t>(std::countr_zero(r));
-        decalageAncre_[a] = 0;
-        ancre_[a] = premier_[a];
+        const std::size_t d1 = paire_[a][0];
+        const std::size_t d2 = paire_[a][1];
+        const std::uint64_t b1 = Diffuser(marqueurs_[a][d1]);
+        const std::uint64_t b2 = Diffuser(marqueurs_[a][d2]);
+        decalageAncre_[a] = d1;
+        ancre_[a] = b1;
         std::size_t t = 0;
-        while (t < nbBords_ && (bordPremier_[t] != premier_[a] || bordDernier_[t] != dernier_[a]
-                                || bordDecalage_[t] != decalage_[a]))
+        while (t < nbBords_ && (bordDebut_[t] != d1 || bordPremier_[t] != b1 || bordDecalage_[t] != d2
+                                || bordDernier_[t] != b2))
             ++t;
         if (t == nbBords_) {
-            bordPremier_[t] = premier_[a];
-            bordDernier_[t] = dernier_[a];
-            bordDecalage_[t] = decalage_[a];
+            bordDebut_[t] = d1;
+            bordPremier_[t] = b1;
+            bordDecalage_[t] = d2;
+            bordDernier_[t] = b2;
             ++nbBords_;
         }
+        bordDe_[a] = t;
     }
     // Tests that never fire fill the loop for eight.
     if (nbBords_ > 4)
         for (; nbBords_ < maximum; ++nbBords_) {
+            bordDebut_[nbBords_] = 0;
             bordPremier_[nbBords_] = 0;
             bordDernier_[nbBords_] = uns;
             bordDecalage_[nbBords_] = 0;
@@ -197,11 +213,13 @@ std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin
     std::array<std::uint64_t, NC> valeurs{};
     std::array<std::uint64_t, NB> premiers{};
     std::array<std::uint64_t, NB> derniers{};
+    std::array<std::size_t, NB> debuts{};
     std::array<std::size_t, NB> decalages{};
     std::copy_n(ignores_, NC, ignores.begin());
     std::copy_n(valeurs_, NC, valeurs.begin());
     std::copy_n(bordPremier_, NB, premiers.begin());
     std::copy_n(bordDernier_, NB, derniers.begin());
+    std::copy_n(bordDebut_, NB, debuts.begin());
     std::copy_n(bordDecalage_, NB, decalages.begin());
     const auto classes = [&](std::uint64_t mot) {
         std::uint64_t r = 0;
@@ -237,10 +255,9 @@ std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin
             avant1 = devant;
         }
         if constexpr (NB > 0) {
-            const std::uint64_t debut = Mot(p + s);
             GLANEUR_DEROULER
             for (std::size_t t = 0; t < NB; ++t)
-                un |= Nuls((debut ^ premiers[t]) | (Mot(p + s + decalages[t]) ^ derniers[t]));
+                un |= Nuls((Mot(p + s + debuts[t]) ^ premiers[t]) | (Mot(p + s + decalages[t]) ^ derniers[t]));
         }
         return un & hauts;
     };
@@ -302,6 +319,10 @@ bool MotifsMots::Retenir(const char* mot, std::uint32_t (&candidats)[8]) const
 
 std::size_t MotifsMots::Sauter(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8])
 {
+    // The caller comes back at fin after a last word of starts tried for
+    // nothing: the window must not read from there.
+    if (i >= fin)
+        return fin;
     if (!planifie_)
         Planifier();
     using Passe =
@@ -323,24 +344,65 @@ std::size_t MotifsMots::Sauter(const char* p, std::size_t i, std::size_t fin, st
     }
 }
 
+namespace {
+
+// In how many of the eight words before `lu` the test fires.
+template <typename Test>
+int MotsTouches(const char* lu, Test&& test)
+{
+    int n = 0;
+    for (std::size_t k = 1; k <= 8; ++k)
+        n += test(lu - 8 * k) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
 void MotifsMots::Bannir(const char* lu)
 {
     // The classes firing in several of the eight words read last (all of
     // them after the pass's start: a flood is seen after many words).
-    bool bannie = false;
+    bool change = false;
     for (std::size_t c = 0; c < nbClasses_ && nbBannies_ < maximum; ++c) {
-        int mots = 0;
-        for (std::size_t k = 1; k <= 8; ++k)
-            mots += Contient(Mot(lu - 8 * k) | ignores_[c], valeurs_[c]) != 0 ? 1 : 0;
-        if (mots >= 2) {
+        const auto classe = [&](const char* m) { return Contient(Mot(m) | ignores_[c], valeurs_[c]) != 0; };
+        if (MotsTouches(lu, classe) >= 2) {
             bannies_[nbBannies_++] = static_cast<std::uint16_t>((ignores_[c] & 0xFF) << 8 | (valeurs_[c] & 0xFF));
-            bannie = true;
+            change = true;
         }
     }
-    // Nothing to leave out: the markers' own bytes flood the page.
-    surveiller_ = bannie;
-    if (bannie)
+    for (std::uint32_t r = sansClasse_; r != 0; r &= r - 1)
+        change = Repaire(static_cast<std::size_t>(std::countr_zero(r)), lu) || change;
+    // Nothing to change: the markers' own bytes flood the page.
+    surveiller_ = change;
+    if (change)
         Planifier();
+}
+
+bool MotifsMots::Repaire(std::size_t a, const char* lu)
+{
+    const std::string_view m = marqueurs_[a];
+    const auto touches = [&](std::size_t d1, std::size_t d2) {
+        return MotsTouches(lu, [&](const char* mot) {
+            const std::uint64_t x = (Mot(mot + d1) ^ Diffuser(m[d1])) | (Mot(mot + d2) ^ Diffuser(m[d2]));
+            return (Nuls(x) & hauts) != 0;
+        });
+    };
+    if (touches(paire_[a][0], paire_[a][1]) < 2)
+        return false;
+    // The two bytes that fire least over the same words.
+    int moins = 9;
+    std::size_t choix[2] = {paire_[a][0], paire_[a][1]};
+    for (std::size_t d2 = m.size() - 1; d2 > 0; --d2)
+        for (std::size_t d1 = 0; d1 < d2; ++d1)
+            if (const int n = touches(d1, d2); n < moins) {
+                moins = n;
+                choix[0] = d1;
+                choix[1] = d2;
+            }
+    const bool change = choix[0] != paire_[a][0] || choix[1] != paire_[a][1];
+    paire_[a][0] = choix[0];
+    paire_[a][1] = choix[1];
+    return change;
 }
 
 }  // namespace glaneur

@@ -19,7 +19,7 @@ public:
     void Ajouter(std::string_view marqueur, std::uint32_t bit);
     std::size_t PlusLong() const { return plusLong_; }
 
-    // The first word from i (i < fin, a multiple of 8 from i) holding a start
+    // The first word from i (i <= fin, a multiple of 8 from i) holding a start
     // where some marker's first, middle, last and anchor bytes all fit; its
     // start, or fin. candidats[b] then gets the bits of the markers that fit
     // at start i + b. Reads up to 8 + PlusLong() - 1 bytes from each word's
@@ -38,8 +38,12 @@ private:
     template <std::size_t NC, std::size_t NB, bool Loin>
     std::size_t SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8],
                            bool& inonde) const;
-    // Leaves out of the plan the classes that flood the words before `lu`.
+    // Leaves out of the plan the classes that flood the words before `lu`,
+    // and moves the two-byte tests that do to bytes that do not.
     void Bannir(const char* lu);
+    // Marker a's two-byte test on the two bytes firing least before `lu`,
+    // if the present ones flood: true if they changed.
+    bool Repaire(std::size_t a, const char* lu);
     // The starts of the word at `mot` where some marker's anchor, first,
     // middle and last bytes fit: true and `candidats` filled if there are.
     bool Retenir(const char* mot, std::uint32_t (&candidats)[8]) const;
@@ -62,11 +66,18 @@ private:
     // How far past a start the class bytes of its marker may lie.
     std::size_t portee_ = 0;
 
-    // The first-and-last tests of the markers without a class.
+    // The two-byte tests of the markers without a class: the bytes at
+    // bordDebut_ and bordDecalage_ from the start.
     std::size_t nbBords_ = 0;
+    std::size_t bordDebut_[maximum] = {};
     std::uint64_t bordPremier_[maximum] = {};
-    std::uint64_t bordDernier_[maximum] = {};
     std::size_t bordDecalage_[maximum] = {};
+    std::uint64_t bordDernier_[maximum] = {};
+    // Which bytes of each marker without a class its test reads, and which
+    // test that is.
+    std::uint32_t sansClasse_ = 0;
+    std::size_t paire_[maximum][2] = {};
+    std::size_t bordDe_[maximum] = {};
 
     // Each marker's own bytes, checked once a test has fired.
     std::size_t decalageAncre_[maximum] = {};

@@ -96,8 +96,8 @@ void TForm1::MenuParametresClick() {
     choix = ReglagesAEcrire(r, taillesStockees_, f);
     largeurTapee = f.ResizingForm;
   }
-  // The dialog is gone before the grid is drawn again: each of its widgets
-  // would otherwise sift through the 81 repaints queued at its destruction.
+  // The dialog goes before the grid is drawn again: each widget destroyed
+  // looks through every event posted, the cells' checks among them.
   const Reglages& aEcrire = *choix;
   const bool ecrit = MiseAJourRegistre(aEcrire, *services_.magasin);
   // A width typed here is the store's now; otherwise the store's sizes stay

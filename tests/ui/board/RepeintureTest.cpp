@@ -114,6 +114,35 @@ TEST(Repeinture, UneImageNeSeRepeintQueSiSonDessinChange) {
   EXPECT_EQ(f.Pixel(40, 5, 20), QColor(Qt::white));
 }
 
+// Strokes drawn between two redraws (the cursor bar to and fro, the slash)
+// show on the screen as on the picture, a few of them or more than the cell
+// keeps a list of.
+TEST(Repeinture, LesTraitsEntreDeuxDessinsSeVoientTelsQuels) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  const Reglages& r = p.reglages;
+  TCase& c = p.Case(40);
+  struct Cas {
+    const char* chiffres;
+    int traits;
+  };
+  for (const Cas& k : {Cas{"2468", 3}, Cas{"13579", 70}, Cas{"", 1}}) {
+    c.SetAfficher(k.chiffres);
+    c.fonctionAfficher();
+    for (int i = 0; i < k.traits; ++i) {
+      c.Set_Coordonnees(r.PosXPetitCurs[i % 4], r.PosYPetitCurs[i % 3]);
+      c.Set_Cursor(i % 2 == 0);
+    }
+    c.Barrer();
+    QTest::qWait(0);
+    // The screen first: asking for the picture then draws it off-screen.
+    const QImage ecran = f.Image(40)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(ecran, f.Image(40)->Image().convertToFormat(QImage::Format_RGB32)) << k.traits;
+    EXPECT_EQ(f.Pixel(40, 5, 20), QColor(Qt::red)) << k.traits;
+  }
+}
+
 // A new width through the preferences: every cell is painted once at its new
 // side, and what it shows is its picture, stroke for stroke.
 TEST(Repeinture, UneNouvelleLargeurPeintChaqueCaseUneFoisTelleQuelle) {
