@@ -5,9 +5,9 @@
 // reference is one memchr pass over the same page, the cost of reading it once:
 // each call is timed beside such a pass, and "fois_memchr" is their ratio (the
 // goal: at most 20, whatever the size; MB/s the same at every size).
-// GLANEUR_JEU=ordinaire|sse2|avx2|avx512 makes the plug-in read the page with
+// GLANEUR_JEU=ordinaire|sse2|ssse3|avx2|avx512|avx512vbmi makes the plug-in read the page with
 // that path (when the processor has it), so that each is measured here:
-//   for j in ordinaire sse2 avx2 avx512; do GLANEUR_JEU=$j bench_glaneur_abi; done
+//   for j in ordinaire sse2 ssse3 avx2 avx512 avx512vbmi; do GLANEUR_JEU=$j bench_glaneur_abi; done
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
