@@ -170,7 +170,8 @@ private:
     // give, in order of their places, not of the starts.
     std::size_t Tables(std::size_t i)
     {
-        const std::size_t assez = jeu_ == JeuInstructions::Avx512Vbmi ? 3 : 4;
+        // Measured: AVX-512's block filter stays cheaper up to five markers.
+        const std::size_t assez = jeu_ == JeuInstructions::Avx512Vbmi ? 3 : jeu_ == JeuInstructions::Avx512 ? 6 : 4;
         std::size_t recul = 0;
         while (!Fini()) {
             if (static_cast<std::size_t>(std::popcount(restants_)) < assez)

@@ -2,7 +2,6 @@
 #include "BalayeurTables.h"
 
 #include <algorithm>
-#include <iterator>
 #include <type_traits>
 
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
@@ -60,9 +59,12 @@ void MotifsTables::Ajouter(std::string_view marqueur)
             }
         } else {
             // A short marker fits any byte there.
-            for (auto* t : {std::begin(c_.tables[k]), std::begin(c_.bas[k]), std::begin(c_.haut[k])})
-                for (std::size_t x = 0; x < (t == std::begin(c_.tables[k]) ? 64u : 32u); ++x)
-                    t[x] |= bit;
+            for (auto& t : c_.tables[k])
+                t |= bit;
+            for (std::size_t x = 0; x < 32; ++x) {
+                c_.bas[k][x] |= bit;
+                c_.haut[k][x] |= bit;
+            }
         }
     }
     // Two bytes out of the window: the first and the last when there are
