@@ -42,6 +42,10 @@ constexpr auto BitsDe = [] {
   return t;
 }();
 
+// One digit in a non-empty mask. std::has_single_bit counts the bits, which
+// without the instruction is a call into the compiler's library.
+constexpr bool UnSeulChiffre(std::uint16_t m) { return (m & (m - 1)) == 0; }
+
 namespace table {
 inline int NombreDe(std::uint16_t m) { return BitsDe[m & Tous]; }
 #include "board/RechercheSolutions.inc"
