@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/GrilleExemple.h"
 #include "support/ProblemesDifficiles.h"
 
@@ -24,6 +26,10 @@ TEST(CompteSolutions, CompteJusquADeuxSelonLaGrille) {
       {"un seul chiffre donné", "1" + std::string(80, '.'), 2},
       {"grille pleine juste", Solution, 1},
       {"deux chiffres retirés d'une grille pleine", ".." + std::string(Solution + 2), 1},
+      // The cells are read eight at a time, the last one alone.
+      {"dernière case vide", std::string(Solution).replace(80, 1, "."), 1},
+      {"cases 63 et 64 vides", std::string(Solution).replace(63, 2, ".."), 1},
+      {"dernière case fausse", std::string(Solution).replace(80, 1, Solution[80] == '9' ? "8" : "9"), 0},
       {"problème à solution unique", Probleme, 1},
       {"doublon dans une ligne", "55" + std::string(Probleme + 2), 0},
       {"doublon dans une colonne", std::string(Probleme).replace(9, 1, "5"), 0},
@@ -62,9 +68,14 @@ TEST(CompteSolutions, ValeurHorsDesChiffresOuLimiteNulle) {
   EXPECT_EQ(CompterSolutions(v, 0), 0);
   EXPECT_EQ(CompterSolutionsParTable(v, 0), 0);
   EXPECT_EQ(CompterSolutions(v, 1), 1);
-  v[2] = 10;
-  EXPECT_EQ(CompterSolutions(v), 0);
-  EXPECT_EQ(CompterSolutionsParTable(v), 0);
+  // Just over 9, with the high bit of a byte, in each word read and the last cell.
+  const std::pair<size_t, std::uint8_t> hors[] = {{2, 10}, {40, 128}, {63, 0x8A}, {70, 255}, {80, 10}};
+  for (const auto& [n, valeur] : hors) {
+    ValeursGrille w = v;
+    w[n] = valeur;
+    EXPECT_EQ(CompterSolutions(w), 0) << n;
+    EXPECT_EQ(CompterSolutionsParTable(w), 0) << n;
+  }
 }
 
 // Counts past two and proofs of none walk the whole search, where a branch
