@@ -13,6 +13,7 @@
 #include <string>
 
 #include "disk/FichierSur.h"
+#include "disk/VerrouFichier.h"
 #include "settings/MagasinIni.h"
 #include "settings/StockageReglages.h"
 
@@ -60,9 +61,10 @@ Reglages Charges(MagasinIni& m) {
 }
 
 // Stores from the default one to 20,000 extra values: the time must grow
-// linearly.
+// linearly. The small ones show the fixed costs of a write (the lock, the
+// checks before replacing the file).
 void TaillesDeMagasin(benchmark::internal::Benchmark* b) {
-  for (int extras : {0, 2500, 5000, 10000, 20000}) b->Arg(extras);
+  for (int extras : {0, 100, 1000, 2500, 5000, 10000, 20000}) b->Arg(extras);
   b->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 }
 
@@ -124,6 +126,18 @@ void BM_PlancherEcriture(benchmark::State& state) {
   state.SetComplexityN(120 + state.range(0));
 }
 BENCHMARK(BM_PlancherEcriture)->Apply(TaillesDeMagasin);
+
+// The lock taken and given back beside the store, as every write does: a
+// fixed cost that no store size hides.
+void BM_VerrouPrisEtRendu(benchmark::State& state) {
+  Dossier d;
+  VerrouFichier verrou(d.chemin / "registre.ini.lock");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(verrou.Prendre());
+    verrou.Rendre();
+  }
+}
+BENCHMARK(BM_VerrouPrisEtRendu)->Unit(benchmark::kMicrosecond);
 
 // What the start costs: the store read once, every value looked up.
 void BM_LectureAuDemarrage(benchmark::State& state) {

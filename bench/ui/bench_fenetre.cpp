@@ -2,23 +2,33 @@
 // The main window's commands from the key (or the dialog's "Ok") to the
 // settled repaint, on Qt's offscreen platform: a digit and Backspace on a grid
 // full of candidates, "Préférences" Ok with and without a new width, and a
-// snapshot taken in a folder of 10 or 10,000 problems.
+// snapshot taken in a folder of 10 or 10,000 problems. Beside the new width,
+// its floor: a bare Qt window of the same shape resized the same way, and the
+// store's write alone.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStaticText>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <fstream>
+#include <map>
 
 #include "../support/MesuresFenetre.h"
+#include "board/Geometrie.h"
+#include "board/ImageQt.h"
 #include "mainwindow/TForm1.h"
 #include "settings/MagasinIni.h"
 #include "settings/StockageReglages.h"
+#include "settings/TForm3.h"
 
 namespace quadrillo {
 namespace {
@@ -148,6 +158,120 @@ BENCHMARK(BM_PreferencesOk)
     ->Args({1, 10000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The floor of a new width: a bare main window with the program's menu titles
+// and a black panel of 81 squares, resized as the preferences resize the
+// program's. Each square paints itself in its paint event, white, or white
+// with the nine candidates in the program's font and places (chiffres).
+struct FenetreNue {
+  struct Carre : QWidget {
+    Carre(QWidget* parent, const FenetreNue& f) : QWidget(parent), fenetre(f) {
+      setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void paintEvent(QPaintEvent*) override {
+      QPainter p(this);
+      p.fillRect(rect(), Qt::white);
+      if (!fenetre.chiffres) return;
+      p.setFont(fenetre.police);
+      p.setPen(fenetre.couleur);
+      for (int d = 0; d < 9; ++d) p.drawStaticText(fenetre.places[d], (*fenetre.textes)[d]);
+    }
+    const FenetreNue& fenetre;
+  };
+
+  explicit FenetreNue(bool avecChiffres) : chiffres(avecChiffres) {
+    fenetre.setCentralWidget(new QWidget);
+    for (const char* titre : {"&Fichier", "&Edition", "&Jeu", "&Points de reprise", "&Aide"})
+      fenetre.menuBar()->addMenu(QString::fromUtf8(titre));
+    panneau = new QWidget(fenetre.centralWidget());
+    panneau->setAutoFillBackground(true);
+    QPalette noir = panneau->palette();
+    noir.setColor(QPalette::Window, Qt::black);
+    panneau->setPalette(noir);
+    for (auto& c : carres) c = new Carre(panneau, *this);
+    Placer(551);
+    fenetre.show();
+    Apaiser();
+  }
+  // The window, the panel and the squares at the sizes of this width.
+  void Placer(int largeur) {
+    Reglages r;
+    TForm3::AppliquerLargeur(r, largeur);
+    police = QFont(QString::fromStdString(r.PolicePetitCaracteres));
+    police.setPixelSize(ImageQt::PixelsDePoints(r.TailPolicePetit));
+    police.setBold(r.BoldPetit);
+    police.setStyleHint(QFont::SansSerif);
+    couleur = ImageQt::VersQColor(r.CouleurPetit);
+    textes = &textesParTaille[police.pixelSize()];
+    for (int d = 0; d < 9; ++d) {
+      places[d] = QPointF(r.PosXChiffre[d + 1], r.PosYChiffre[d + 1]);
+      if ((*textes)[d].text().isEmpty()) (*textes)[d].setText(QString(QChar('1' + d)));
+    }
+    fenetre.setFixedSize(r.TailleHorizontaleForm, r.TailleVerticaleForm);
+    const MesuresGrille m{r.DimCase, r.dimBord, r.dimEtroit, r.dimLarge, r.dimBordRight};
+    const int cote = CotePanneau(m);
+    panneau->setGeometry((largeur - cote) / 2 + 3, 13, cote, cote);
+    for (int n = 0; n < 81; ++n) {
+      carres[n]->setGeometry(PositionCase(m, n % 9), PositionCase(m, n / 9), r.DimCase, r.DimCase);
+      carres[n]->update();
+    }
+  }
+
+  QMainWindow fenetre;
+  QWidget* panneau = nullptr;
+  std::array<Carre*, 81> carres{};
+  bool chiffres;
+  QFont police;
+  QColor couleur;
+  // Laid out once for each font size, as the program keeps them.
+  std::map<int, std::array<QStaticText, 9>> textesParTaille;
+  std::array<QStaticText, 9>* textes = nullptr;
+  std::array<QPointF, 9> places;
+};
+
+void BM_LargeurFenetreNue(benchmark::State& state) {
+  FenetreNue f(state.range(0) == 1);
+  int largeur = 551;
+  for (auto _ : state) {
+    largeur = largeur == 551 ? 565 : 551;
+    f.Placer(largeur);
+    Apaiser();
+  }
+  state.SetLabel(f.chiffres ? "bare window, 81 squares with 9 digits" : "bare window, 81 white squares");
+}
+BENCHMARK(BM_LargeurFenetreNue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What "Ok" with a new width writes, alone: the sizes of the other width
+// into a store holding range(0) values of someone else's.
+void BM_EcritureLargeur(benchmark::State& state) {
+  Fenetre f(0, static_cast<int>(state.range(0)));
+  Reglages r = f.form->Modele().reglages;
+  int largeur = 551;
+  for (auto _ : state) {
+    largeur = largeur == 551 ? 565 : 551;
+    TForm3::AppliquerLargeur(r, largeur);
+    if (!MiseAJourRegistre(r, *f.magasin)) state.SkipWithError("the store was not written");
+  }
+  state.SetLabel(std::to_string(state.range(0)) + " other values in the store");
+}
+BENCHMARK(BM_EcritureLargeur)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What "Ok" with a new width pays for the dialog itself: the preferences
+// dialog, its width typed and "Ok" pressed, destroyed with its widgets and
+// what Qt keeps for each of them.
+void BM_FermeturePreferences(benchmark::State& state) {
+  Fenetre f;
+  Reglages r = f.form->Modele().reglages;
+  f.dialogues.largeur = 565;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto d = std::make_unique<TForm3>(r, f.dialogues, QSize(1280, 1024), f.form.get());
+    f.dialogues.Executer(*d);
+    state.ResumeTiming();
+    d.reset();
+  }
+}
+BENCHMARK(BM_FermeturePreferences)->Unit(benchmark::kMillisecond);
 
 // "Prendre un cliché instantané" in a folder of range(0) problems.
 void BM_Instantane(benchmark::State& state) {

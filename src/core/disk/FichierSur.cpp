@@ -108,8 +108,12 @@ void NettoyerTemporaires(const fs::path& dossier) {
   {
     static std::mutex verrou;
     static std::set<fs::path> nettoyes;
+    static fs::path dernier;  // the folder of the last write, as given: the usual case
     const std::lock_guard<std::mutex> garde(verrou);
-    if (!nettoyes.insert(fs::absolute(d, ec).lexically_normal()).second) return;
+    if (d.is_absolute() && d == dernier) return;
+    const bool nouveau = nettoyes.insert(fs::absolute(d, ec).lexically_normal()).second;
+    if (d.is_absolute()) dernier = d;
+    if (!nouveau) return;
   }
   const std::uint32_t moi = NumeroDeProcessus();
   fs::directory_iterator it(d, ec);
@@ -134,10 +138,10 @@ void NettoyerTemporaires(const fs::path& dossier) {
   }
 }
 
-// Opening for append writes nothing and keeps the content, but fails as a
-// rewrite would on a read-only file. Only a regular file gets this far.
-// NOTE: on POSIX, without waiting: a FIFO put in its place meanwhile would
-// hold the open until a reader comes.
+// Refuses a file that cannot be written to (read-only), as a rewrite would.
+// Only a regular file gets this far. NOTE: on POSIX the rights are asked,
+// not tried: nothing is opened, so a FIFO put in its place meanwhile cannot
+// hold us, and a device is never touched.
 std::error_code VerifierEcrivable(const fs::path& chemin) {
 #ifdef _WIN32
   std::FILE* f = Ouvrir(chemin, true, true);
@@ -146,12 +150,8 @@ std::error_code VerifierEcrivable(const fs::path& chemin) {
   return {};
 #else
   errno = 0;
-  const int fd = ::open(chemin.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENXIO ? make_error_code(RefusLecture::PasUnFichierARemplacer) : DernierErrno();
-  struct stat etat {};
-  const bool ordinaire = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
-  ::close(fd);
-  return ordinaire ? std::error_code() : make_error_code(RefusLecture::PasUnFichierARemplacer);
+  if (::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0) return DernierErrno();
+  return {};
 #endif
 }
 
@@ -325,13 +325,14 @@ namespace {
 
 ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier& operations, bool creer) {
   std::error_code ec;
-  // Through a link, as a direct rewrite would go: the link itself stays.
   fs::path chemin = lien;
-  if (!creer && fs::is_symlink(fs::symlink_status(lien, ec))) {
+  fs::file_status etat = fs::symlink_status(lien, ec);
+  if (!creer && fs::is_symlink(etat)) {
+    // Through a link, as a direct rewrite would go: the link itself stays.
     const fs::path cible = fs::canonical(lien, ec);
     if (!ec) chemin = cible;
+    etat = fs::status(chemin, ec);
   }
-  const fs::file_status etat = creer ? fs::symlink_status(chemin, ec) : fs::status(chemin, ec);
   const bool existe = fs::exists(etat);
   if (existe && creer) return ErreurDe(std::make_error_code(std::errc::file_exists));
   if (existe) {

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -45,16 +46,16 @@ std::string Etiquette() {
 #ifdef O_TMPFILE
 // NOTE: Linux can write a file with no name and then give it one, failing
 // when the name is taken: the lock never exists empty, so a copy killed
-// while taking it leaves none that others must wait for. False with ec
-// empty when the file system cannot do it.
-bool CreerEntier(const fs::path& chemin, const std::string& contenu, std::error_code& ec) {
+// while taking it leaves none that others must wait for. -1 with ec empty
+// when the file system cannot do it.
+int CreerEntier(const fs::path& chemin, const std::string& contenu, std::error_code& ec) {
   const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
-  const int fd = ::open(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  int fd = ::open(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
   if (fd < 0) {
     // A folder that is not there fails here as it would anywhere.
     if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS)
       ec = std::error_code(errno, std::generic_category());
-    return false;
+    return -1;
   }
   bool fait = ::write(fd, contenu.data(), contenu.size()) == static_cast<ssize_t>(contenu.size());
   if (fait) {
@@ -63,14 +64,18 @@ bool CreerEntier(const fs::path& chemin, const std::string& contenu, std::error_
     if (!fait && errno != ENOENT && errno != EPERM && errno != EXDEV)
       ec = std::error_code(errno, std::generic_category());
   }
-  ::close(fd);
-  return fait;
+  if (!fait) {
+    ::close(fd);
+    fd = -1;
+  }
+  return fd;
 }
 #endif
 
 // Creates the file only when nothing has its name, in one step, with these
-// bytes. ec tells why not.
-bool CreerExclusif(const fs::path& chemin, const std::string& contenu, std::error_code& ec) {
+// bytes; its descriptor stays open (on POSIX; -2 elsewhere), or -1 and ec
+// tells why not.
+int CreerExclusif(const fs::path& chemin, const std::string& contenu, std::error_code& ec) {
   errno = 0;
   ec.clear();
 #ifdef _WIN32
@@ -79,28 +84,28 @@ bool CreerExclusif(const fs::path& chemin, const std::string& contenu, std::erro
                               _S_IREAD | _S_IWRITE);
   if (e != 0) {
     ec = std::error_code(e, std::generic_category());
-    return false;
+    return -1;
   }
   const bool ecrit = _write(fd, contenu.data(), static_cast<unsigned>(contenu.size())) ==
                      static_cast<int>(contenu.size());
   _close(fd);
+  fd = -2;
 #else
 #ifdef O_TMPFILE
-  if (CreerEntier(chemin, contenu, ec)) return true;
-  if (ec) return false;
+  if (const int fd = CreerEntier(chemin, contenu, ec); fd >= 0) return fd;
+  if (ec) return -1;
 #endif
   const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     ec = std::error_code(errno, std::generic_category());
-    return false;
+    return -1;
   }
   const bool ecrit = ::write(fd, contenu.data(), contenu.size()) == static_cast<ssize_t>(contenu.size());
-  ::close(fd);
 #endif
   // Half a lock is still a lock: it is ours, and Rendre removes it.
   (void)ecrit;
   ec.clear();
-  return true;
+  return fd;
 }
 
 std::string Lire(const fs::path& chemin) {
@@ -130,8 +135,21 @@ VerrouFichier::~VerrouFichier() { Rendre(); }
 VerrouFichier::Creation VerrouFichier::Creer() {
   contenu_ = Etiquette();
   std::error_code ec;
-  if (CreerExclusif(chemin_, contenu_, ec)) {
+  const int fd = CreerExclusif(chemin_, contenu_, ec);
+  if (fd != -1) {
     tenu_ = true;
+#ifndef _WIN32
+    // The open file keeps its number for as long as we hold it: no other
+    // file under the lock's name can have it.
+    struct stat etat {};
+    if (::fstat(fd, &etat) == 0) {
+      fd_ = fd;
+      peripherique_ = static_cast<std::uint64_t>(etat.st_dev);
+      numero_ = static_cast<std::uint64_t>(etat.st_ino);
+    } else {
+      ::close(fd);
+    }
+#endif
     return Creation::Faite;
   }
   if (ec == std::errc::file_exists) return Creation::Existe;
@@ -222,13 +240,30 @@ bool VerrouFichier::Prendre(std::chrono::milliseconds attente) {
   }
 }
 
+bool VerrouFichier::EncoreLeNotre() const {
+#ifndef _WIN32
+  if (fd_ >= 0) {
+    struct stat etat {};
+    return ::lstat(chemin_.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+           static_cast<std::uint64_t>(etat.st_dev) == peripherique_ &&
+           static_cast<std::uint64_t>(etat.st_ino) == numero_;
+  }
+#endif
+  return EstOrdinaire(chemin_) && Lire(chemin_) == contenu_;
+}
+
 void VerrouFichier::Rendre() {
   if (!tenu_) return;
   tenu_ = false;
   // A holder that took it as stale from us owns it now.
-  if (!EstOrdinaire(chemin_) || Lire(chemin_) != contenu_) return;
-  std::error_code ec;
-  fs::remove(chemin_, ec);
+  if (EncoreLeNotre()) {
+    std::error_code ec;
+    fs::remove(chemin_, ec);
+  }
+#ifndef _WIN32
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+#endif
 }
 
 }  // namespace quadrillo

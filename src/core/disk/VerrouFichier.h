@@ -9,6 +9,7 @@
 // is taken over at once. No operation throws.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -53,11 +54,17 @@ class VerrouFichier {
   Creation Creer();
   Constat Examiner() const;
   bool RetirerPerime(const Constat& vu);
+  // Whether the file under the lock's name is still the one we made.
+  bool EncoreLeNotre() const;
 
   std::filesystem::path chemin_;
   std::string contenu_;  // process number and a tag of this holder
   bool tenu_ = false;
   bool occupe_ = false;
+  // While held, the lock file stays open: its device and number then tell
+  // it from any other, without reading it.
+  int fd_ = -1;
+  std::uint64_t peripherique_ = 0, numero_ = 0;
 };
 
 }  // namespace quadrillo

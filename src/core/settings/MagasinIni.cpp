@@ -346,9 +346,17 @@ void CreerDossier(const std::filesystem::path& fichier) {
 
 }  // namespace
 
-bool MagasinIni::Debuter() {
+// The store's folder is made only when the lock could not be: the usual
+// write costs no look at it.
+bool MagasinIni::PrendreVerrou() {
+  if (verrou_.Prendre(attente_)) return true;
+  if (verrou_.Occupe()) return false;
   CreerDossier(fichier_);
-  sansVerrou_ = !verrou_.Prendre(attente_);
+  return verrou_.Prendre(attente_);
+}
+
+bool MagasinIni::Debuter() {
+  sansVerrou_ = !PrendreVerrou();
   if (sansVerrou_ && verrou_.Occupe() && SurVerrouOccupe) SurVerrouOccupe();
   // Without the lock the reads still answer from the file as it is; what
   // they lead to is not written.
@@ -378,8 +386,7 @@ bool MagasinIni::Valider() {
     return true;
   }
   if (!verrou_.Tenu()) {
-    CreerDossier(fichier_);
-    if (!verrou_.Prendre(attente_)) {
+    if (!PrendreVerrou()) {
       Abandonner();
       if (verrou_.Occupe() && SurVerrouOccupe) SurVerrouOccupe();
       return false;

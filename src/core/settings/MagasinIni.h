@@ -82,6 +82,7 @@ class MagasinIni : public MagasinReglages {
   void Noter(Changement c);
   bool Poser(const std::string& cle, const std::string& nom, Valeur v);
   void Abandonner();
+  bool PrendreVerrou();
 
   std::filesystem::path fichier_;
   std::chrono::milliseconds attente_;

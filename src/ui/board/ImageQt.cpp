@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -46,7 +47,9 @@ const QImage& ImageQt::Image() const {
 void ImageQt::Placer(int x, int y, int cote) {
   const bool nouveauCote = cote != width() || cote != height();
   setGeometry(x, y, cote, cote);
-  if (nouveauCote) Dimensionner(cote);
+  if (!nouveauCote) return;
+  Dimensionner(cote);
+  peintureDue_ = true;
 }
 
 QColor ImageQt::VersQColor(TCouleur c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -104,6 +107,11 @@ void ImageQt::Fin() {
   traits_.swap(prochain_);
   tropLong_ = false;
   aRendre_ = true;
+  // A new side is painted whole by Qt anyway: no check, no repaint of ours.
+  if (peintureDue_) {
+    ecran_ = traits_;
+    return;
+  }
   // An aid redraws a cell more than once (a highlight clears, then marks):
   // only the picture it ends with counts, once the handler has returned.
   if (!aVerifier_) {
@@ -115,7 +123,6 @@ void ImageQt::Fin() {
 void ImageQt::Verifier() {
   aVerifier_ = false;
   if (!tropLong_ && traits_ == ecran_) return;
-  Rendre();
   ecran_ = traits_;
   update();
 }
@@ -152,46 +159,69 @@ void ImageQt::Rendre() const {
 }
 
 void ImageQt::Peindre(std::span<const Trait> traits) const {
-  // The painter opens at the first stroke that needs the picture: a plain
-  // fill keeps a cell without one.
-  std::optional<QPainter> p;
+  // A plain fill keeps a cell without a picture: only the colour is noted.
+  const auto dessine = std::find_if(traits.begin(), traits.end(),
+                                    [](const Trait& t) { return t.genre != Trait::Genre::Fond; });
+  const bool rempli = dessine != traits.begin();
+  if (rempli) fond_ = VersQColor(std::prev(dessine)->couleur);
+  if (dessine == traits.end()) {
+    if (rempli && !image_.isNull()) image_.fill(fond_);
+    return;
+  }
+  // The strokes before the first drawn one are fills: the last one counts.
+  const bool nouvelle = image_.isNull();
+  QImage& image = Dessin();
+  if (rempli && !nouvelle) image.fill(fond_);
+  QPainter p(&image);
+  Tracer(p, std::span<const Trait>(dessine, traits.end()));
+}
+
+void ImageQt::Tracer(QPainter& p, std::span<const Trait> traits) const {
+  p.setRenderHint(QPainter::TextAntialiasing);
   const PoliceQt* police = nullptr;
+  std::optional<TCouleur> plume;
+  // A pen is made only when the colour changes: nine candidates share one.
+  auto encre = [&](TCouleur c) {
+    if (plume != c) p.setPen(QPen(VersQColor(c), 1));
+    plume = c;
+  };
   for (const Trait& t : traits) {
     if (t.genre == Trait::Genre::Fond) {
-      fond_ = VersQColor(t.couleur);
-      if (p) p->fillRect(QRectF(0, 0, cote_, cote_), fond_);
-      else if (!image_.isNull()) image_.fill(fond_);
+      p.fillRect(QRectF(0, 0, cote_, cote_), VersQColor(t.couleur));
       continue;
     }
-    if (!p) {
-      p.emplace(&Dessin());
-      p->setRenderHint(QPainter::TextAntialiasing);
-    }
+    encre(t.couleur);
     if (t.genre == Trait::Genre::Ligne) {
       // Leave the end point out: step back one pixel along each moving axis.
       const int dx = (t.x1 > t.x0) - (t.x1 < t.x0);
       const int dy = (t.y1 > t.y0) - (t.y1 < t.y0);
-      p->setPen(QPen(VersQColor(t.couleur), 1));
-      p->drawLine(t.x0, t.y0, t.x1 - dx, t.y1 - dy);
+      p.drawLine(t.x0, t.y0, t.x1 - dx, t.y1 - dy);
       continue;
     }
     if (!police || !(police->police == t.police)) {
       police = &PoliceDe(t.police);
-      p->setFont(police->font);
+      p.setFont(police->font);
     }
-    p->setPen(VersQColor(t.couleur));
     // Text is placed by the top-left corner of its box: a static text is
     // drawn so, a plain one by its baseline.
     if (t.caractere >= '1' && t.caractere <= '9')
-      p->drawStaticText(QPointF(t.x0, t.y0), police->chiffres[t.caractere - '1']);
+      p.drawStaticText(QPointF(t.x0, t.y0), police->chiffres[t.caractere - '1']);
     else
-      p->drawText(QPointF(t.x0, t.y0 + police->ascent), QString(QChar::fromLatin1(t.caractere)));
+      p.drawText(QPointF(t.x0, t.y0 + police->ascent), QString(QChar::fromLatin1(t.caractere)));
   }
 }
 
 void ImageQt::paintEvent(QPaintEvent*) {
-  Rendre();
+  peintureDue_ = false;
   QPainter p(this);
+  // A picture not drawn yet goes straight to the screen when it starts with
+  // a fill; the off-screen one is drawn only when a stroke must go over it
+  // (a new side, or a redraw, costs one drawing, not two).
+  if (aRendre_ && !traits_.empty() && traits_.front().genre == Trait::Genre::Fond) {
+    Tracer(p, traits_);
+    return;
+  }
+  Rendre();
   if (image_.isNull())
     p.fillRect(rect(), fond_);
   else

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The visible square of a cell: a widget named "MyImage_<n>" that keeps its
-// picture in an off-screen image at the screen's pixel ratio, so that digits
-// stay sharp on a high-density screen and repaints never ask the cell.
+// picture as strokes, painted from them straight after a redraw, and in an
+// off-screen image at the screen's pixel ratio once a stroke goes over it, so
+// that digits stay sharp on a high-density screen and repaints never ask the
+// cell.
 
 #include <QFont>
 #include <QImage>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "board/ImageCase.h"
+
+class QPainter;
 
 namespace quadrillo {
 
@@ -67,6 +71,8 @@ class ImageQt : public QWidget, public ImageCase {
   void Ajouter(Trait trait);
   // Draws the strokes on the picture, in order.
   void Peindre(std::span<const Trait> traits) const;
+  // Draws the strokes with p, in order, a fill over the whole side.
+  void Tracer(QPainter& p, std::span<const Trait> traits) const;
   // Brings the picture up to the strokes kept back.
   void Rendre() const;
   // After the handler: repaints if the picture differs from the screen's.
@@ -95,9 +101,10 @@ class ImageQt : public QWidget, public ImageCase {
   std::vector<Trait> ecran_;
   std::vector<Trait> prochain_;
   bool enCours_ = false;
-  mutable bool aRendre_ = false;  // traits_ not yet drawn on the picture
+  mutable bool aRendre_ = false;  // traits_ not yet drawn on the picture: the screen paints them
   bool tropLong_ = false;   // traits_ stopped short: the picture is unknown
   bool aVerifier_ = false;  // a check is posted
+  bool peintureDue_ = false;  // a new side, not painted since
 
   mutable QImage image_;
   mutable QColor fond_ = Qt::white;

@@ -86,23 +86,30 @@ void TForm1::MenuParametresClick() {
   const QScreen* ecran = screen();
   const QRect zone = !services_.zoneEcran.isEmpty() ? services_.zoneEcran : ecran ? ecran->availableGeometry() : QRect();
   const QSize place = zone.isEmpty() ? QSize(LargeurEcranMax(), QWIDGETSIZE_MAX) : PlaceALEcran(zone);
-  TForm3 f(r, *services_.dialogues, place, this);
-  f.SetDossierModeEmploi(DossierModeEmploi());
-  // Only the dialog's "Ok" takes the settings: both results must say so.
-  if (services_.dialogues->Executer(f) != QDialog::Accepted || f.result() != QDialog::Accepted) return;
-
-  const Reglages aEcrire = ReglagesAEcrire(r, taillesStockees_, f);
+  std::optional<Reglages> choix;
+  bool largeurTapee = false;
+  {
+    TForm3 f(r, *services_.dialogues, place, this);
+    f.SetDossierModeEmploi(DossierModeEmploi());
+    // Only the dialog's "Ok" takes the settings: both results must say so.
+    if (services_.dialogues->Executer(f) != QDialog::Accepted || f.result() != QDialog::Accepted) return;
+    choix = ReglagesAEcrire(r, taillesStockees_, f);
+    largeurTapee = f.ResizingForm;
+  }
+  // The dialog goes before the grid is drawn again: each widget destroyed
+  // looks through every event posted, the cells' checks among them.
+  const Reglages& aEcrire = *choix;
   const bool ecrit = MiseAJourRegistre(aEcrire, *services_.magasin);
   // A width typed here is the store's now; otherwise the store's sizes stay
   // what the window does not show.
-  if (f.ResizingForm)
+  if (largeurTapee)
     taillesStockees_.reset();
   else if (taillesStockees_)
     taillesStockees_ = aEcrire;
   if (!ecrit) services_.dialogues->Message(messPreferencesNonEnregistrees);
 
   const bool cases = partie_.CasesCreees();
-  if (f.ResizingForm) {
+  if (largeurTapee) {
     FormActivate();
     if (cases) AfficherGrille();
   }

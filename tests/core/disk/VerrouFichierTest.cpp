@@ -124,6 +124,22 @@ TEST(VerrouFichier, RepriseGardeeQuandLAncienRend) {
   EXPECT_FALSE(fs::exists(chemin));
 }
 
+#ifndef _WIN32
+// The holder knows its lock by the file it made, not by its bytes: a file
+// put in its place, even a copy of it, is someone else's.
+TEST(VerrouFichier, UnFichierMisALaPlaceNEstPasRetire) {
+  DossierTemporaire t;
+  const fs::path chemin = t.chemin / "reglages.ini.lock";
+  VerrouFichier v(chemin);
+  ASSERT_TRUE(v.Prendre(30ms));
+  const std::string copie = LireOctets(chemin);
+  fs::remove(chemin);
+  EcrireOctets(chemin, copie);
+  v.Rendre();
+  EXPECT_EQ(LireOctets(chemin), copie);
+}
+#endif
+
 TEST(VerrouFichier, DossierAbsent) {
   DossierTemporaire t;
   VerrouFichier v(t.chemin / "absent" / "x.lock");

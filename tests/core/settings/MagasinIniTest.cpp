@@ -52,6 +52,12 @@ TEST(MagasinIni, PremierUsageEcritToutDansUnFichierNeuf) {
   EXPECT_EQ(valeurs[CleQuadrillo].back(), "PrtTop_Nom_Pb");
   EXPECT_EQ(valeurs[CleTouches].size(), 37u);
   EXPECT_EQ(MagasinIni(fichier).LireChaine(CleQuadrillo, "CheminDefaut"), "");
+  // A folder removed while the program runs is made again by the next write.
+  fs::remove_all(fichier.parent_path());
+  ASSERT_TRUE(m.CreerCle(CleQuadrillo));
+  ASSERT_TRUE(m.EcrireEntier(CleQuadrillo, "DimCase", 60));
+  EXPECT_TRUE(m.Valider());
+  EXPECT_EQ(MagasinIni(fichier).LireEntier(CleQuadrillo, "DimCase"), 60);
 }
 
 

@@ -3,8 +3,12 @@
 // picture it changed, and those only.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <map>
 #include <set>
 
 #include "support/FenetreDeTest.h"
@@ -19,10 +23,14 @@ class Peintures : public QObject {
     for (int n = 0; n < 81; ++n) f.Image(n)->installEventFilter(this);
   }
   std::set<int> cases;
+  std::map<int, int> fois;  // paints of each cell
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
-    if (e->type() == QEvent::Paint) cases.insert(objet->objectName().mid(8).toInt());
+    if (e->type() != QEvent::Paint) return false;
+    const int n = objet->objectName().mid(8).toInt();
+    cases.insert(n);
+    ++fois[n];
     return false;
   }
 };
@@ -104,6 +112,75 @@ TEST(Repeinture, UneImageNeSeRepeintQueSiSonDessinChange) {
   EXPECT_EQ(f.Pixel(40, 5, 20), QColor(Qt::red));
   c.fonctionAfficher();
   EXPECT_EQ(f.Pixel(40, 5, 20), QColor(Qt::white));
+}
+
+// Strokes drawn between two redraws (the cursor bar to and fro, the slash)
+// show on the screen as on the picture, a few of them or more than the cell
+// keeps a list of.
+TEST(Repeinture, LesTraitsEntreDeuxDessinsSeVoientTelsQuels) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  const Reglages& r = p.reglages;
+  TCase& c = p.Case(40);
+  struct Cas {
+    const char* chiffres;
+    int traits;
+  };
+  for (const Cas& k : {Cas{"2468", 3}, Cas{"13579", 70}, Cas{"", 1}}) {
+    c.SetAfficher(k.chiffres);
+    c.fonctionAfficher();
+    for (int i = 0; i < k.traits; ++i) {
+      c.Set_Coordonnees(r.PosXPetitCurs[i % 4], r.PosYPetitCurs[i % 3]);
+      c.Set_Cursor(i % 2 == 0);
+    }
+    c.Barrer();
+    QTest::qWait(0);
+    // The screen first: asking for the picture then draws it off-screen.
+    const QImage ecran = f.Image(40)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(ecran, f.Image(40)->Image().convertToFormat(QImage::Format_RGB32)) << k.traits;
+    EXPECT_EQ(f.Pixel(40, 5, 20), QColor(Qt::red)) << k.traits;
+  }
+}
+
+// A new width through the preferences: every cell is painted once at its new
+// side, and what it shows is its picture, stroke for stroke.
+TEST(Repeinture, UneNouvelleLargeurPeintChaqueCaseUneFoisTelleQuelle) {
+  FenetreDeTest f;
+  f.Montrer();
+  Partie& p = f.form->Modele();
+  for (int n = 0; n < 81; ++n) {
+    // Candidates in two colours, a struck-out one, a single digit, an empty cell.
+    p.Case(n).SetAfficher(n % 3 == 0 ? "12345789" : n % 3 == 1 ? "7" : "");
+    if (n % 3 == 0) {
+      p.Case(n).SetCouleurs(std::string(8, ColorStandard).replace(2, 1, 1, ColorSurbrillance));
+      p.Case(n).SetIgnorer("6");
+    }
+    p.Case(n).fonctionAfficher();
+  }
+  QTest::qWait(0);
+  for (const int largeur : {565, 551}) {
+    Peintures peintures(f);
+    f.dialogues.AttendreDialogue(QDialog::Accepted, [largeur](QDialog& d) {
+      auto* champ = d.findChild<QLineEdit*>(QStringLiteral("txtTailleFenetre"));
+      champ->setText(QString::number(largeur));
+      Q_EMIT champ->editingFinished();
+      d.findChild<QPushButton*>(QStringLiteral("btOk"))->click();
+    });
+    f.form->MenuParametres->trigger();
+    ASSERT_EQ(f.form->width(), largeur);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peintures.cases.size() == 81; }, 5000)) << largeur;
+    QTest::qWait(0);
+    for (const auto& [n, fois] : peintures.fois) EXPECT_EQ(fois, 1) << largeur << " cell " << n;
+    const int cote = p.reglages.DimCase;
+    for (int n = 0; n < 81; ++n) {
+      // The screen first: asking for the picture then draws it off-screen.
+      const QImage ecran = f.Image(n)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage& image = f.Image(n)->Image();
+      ASSERT_EQ(image.size(), QSize(cote, cote) * image.devicePixelRatio()) << n;
+      EXPECT_EQ(ecran, image.convertToFormat(QImage::Format_RGB32)) << largeur << " cell " << n;
+    }
+  }
 }
 
 }  // namespace
