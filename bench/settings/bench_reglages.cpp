@@ -139,6 +139,26 @@ void BM_VerrouPrisEtRendu(benchmark::State& state) {
 }
 BENCHMARK(BM_VerrouPrisEtRendu)->Unit(benchmark::kMicrosecond);
 
+// The floor above with the lock taken and given back around it: what any
+// write under the lock costs before the store does anything of its own.
+void BM_PlancherSousVerrou(benchmark::State& state) {
+  Dossier d;
+  const fs::path fichier = PreparerMagasin(d, static_cast<int>(state.range(0)));
+  std::string octets;
+  if (LireFichierEntier(fichier, octets)) state.SkipWithError("the store could not be read");
+  fs::path temporaire = fichier;
+  temporaire += ".tmp";
+  VerrouFichier verrou(fs::path(fichier) += ".lock");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(verrou.Prendre());
+    benchmark::DoNotOptimize(OperationsStandard().EcrireTout(temporaire, octets));
+    benchmark::DoNotOptimize(OperationsStandard().Renommer(temporaire, fichier));
+    verrou.Rendre();
+  }
+  state.SetComplexityN(120 + state.range(0));
+}
+BENCHMARK(BM_PlancherSousVerrou)->Apply(TaillesDeMagasin);
+
 // What the start costs: the store read once, every value looked up.
 void BM_LectureAuDemarrage(benchmark::State& state) {
   Dossier d;

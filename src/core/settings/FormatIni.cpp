@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/FormatIni.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <system_error>
 
@@ -51,10 +53,17 @@ bool Desechapper(std::string_view s, std::string& out) {
 
 // Names are compared as the registry compares them, without regard to case;
 // ASCII only, whatever the locale, as the stored names are.
+void AjouterReplie(std::string_view s, std::string& r) {
+  const size_t debut = r.size();
+  r.resize(debut + s.size());
+  std::transform(s.begin(), s.end(), r.begin() + static_cast<std::ptrdiff_t>(debut),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+}
+
 std::string Replier(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string r;
+  r.reserve(s.size());
+  AjouterReplie(s, r);
   return r;
 }
 

@@ -17,6 +17,9 @@ using ValeurIni = std::variant<std::uint32_t, std::string>;
 
 // The name folded as the registry compares names.
 std::string Replier(std::string_view s);
+// The same, put at the end of r: a buffer kept between lookups allocates
+// nothing.
+void AjouterReplie(std::string_view s, std::string& r);
 
 // Without the blanks around it, nor its line end.
 std::string_view Rogner(std::string_view s);

@@ -12,10 +12,6 @@
 namespace quadrillo {
 namespace {
 
-std::string CleChangement(const std::string& cle, const std::string& nom) {
-  return Replier(cle) + '\n' + Replier(nom);
-}
-
 // The end of a line as the file has it: CR LF, LF, CR or none (the last).
 std::string_view FinDe(std::string_view ligne) {
   if (ligne.size() >= 2 && ligne.substr(ligne.size() - 2) == "\r\n") return ligne.substr(ligne.size() - 2);
@@ -127,7 +123,7 @@ bool MagasinIni::Fusionner() {
   std::vector<std::pair<std::string, std::vector<const Changement*>>> nouvelles;
   std::unordered_map<std::string, size_t> indexNouvelles;
   for (const auto& c : changements_) {
-    const std::string cle = Replier(c.cle);
+    const std::string& cle = CleRepliee(c.cle);
     const auto is = indexSections_.find(cle);
     if (is == indexSections_.end()) {
       const auto [it, neuve] = indexNouvelles.try_emplace(cle, nouvelles.size());
@@ -138,7 +134,7 @@ bool MagasinIni::Fusionner() {
     }
     if (c.nom.empty()) continue;
     Section& s = sections_[is->second];
-    const auto ie = s.entrees.find(Replier(c.nom));
+    const auto ie = s.entrees.find(NomReplie(c.nom));
     if (ie == s.entrees.end()) {
       ajouts[is->second].push_back(&c);
       change = true;
@@ -239,8 +235,30 @@ const std::string& MagasinIni::Texte() {
   return texte_;
 }
 
+// Names are looked up folded, in buffers kept from one lookup to the next:
+// the program writes and reads about 120 values at a time.
+const std::string& MagasinIni::CleRepliee(std::string_view cle) const {
+  pliCle_.clear();
+  AjouterReplie(cle, pliCle_);
+  return pliCle_;
+}
+
+const std::string& MagasinIni::NomReplie(std::string_view nom) const {
+  pliNom_.clear();
+  AjouterReplie(nom, pliNom_);
+  return pliNom_;
+}
+
+const std::string& MagasinIni::CleChangement(std::string_view cle, std::string_view nom) const {
+  pliChangement_.clear();
+  AjouterReplie(cle, pliChangement_);
+  pliChangement_ += '\n';
+  AjouterReplie(nom, pliChangement_);
+  return pliChangement_;
+}
+
 const MagasinIni::Section* MagasinIni::TrouverSection(const std::string& cle) const {
-  const auto it = indexSections_.find(Replier(cle));
+  const auto it = indexSections_.find(CleRepliee(cle));
   return it == indexSections_.end() ? nullptr : &sections_[it->second];
 }
 
@@ -255,17 +273,23 @@ const MagasinIni::Valeur* MagasinIni::Trouver(const std::string& cle, const std:
     return &changements_[c->second].valeur;
   const Section* s = TrouverSection(cle);
   if (!s) return nullptr;
-  const auto e = s->entrees.find(Replier(nom));
+  const auto e = s->entrees.find(NomReplie(nom));
   if (e == s->entrees.end() || !e->second.valeur) return nullptr;
   return &*e->second.valeur;
 }
 
-void MagasinIni::Noter(Changement c) {
-  const auto [it, neuf] = indexChangements_.try_emplace(CleChangement(c.cle, c.nom), changements_.size());
-  if (neuf)
-    changements_.push_back(std::move(c));
-  else
-    changements_[it->second] = std::move(c);  // the last value, where the first went
+void MagasinIni::Noter(const std::string& cle, const std::string& nom, Valeur v) {
+  const std::string& k = CleChangement(cle, nom);
+  if (const auto it = indexChangements_.find(k); it != indexChangements_.end()) {
+    // The last value, where the first went.
+    Changement& c = changements_[it->second];
+    c.cle = cle;
+    c.nom = nom;
+    c.valeur = std::move(v);
+    return;
+  }
+  indexChangements_.emplace(k, changements_.size());
+  changements_.push_back({cle, nom, std::move(v)});
 }
 
 void MagasinIni::Abandonner() {
@@ -290,7 +314,7 @@ bool MagasinIni::CreerCle(const std::string& cle) {
     refus_ = true;
     return false;
   }
-  if (!SectionConnue(cle)) Noter({cle, {}, std::uint32_t{0}});
+  if (!SectionConnue(cle)) Noter(cle, {}, std::uint32_t{0});
   return true;
 }
 
@@ -321,7 +345,7 @@ bool MagasinIni::Poser(const std::string& cle, const std::string& nom, Valeur v)
   Charger();
   refus_ = refus_ || illisible_;
   if (illisible_ || !SectionConnue(cle)) return false;
-  Noter({cle, nom, std::move(v)});
+  Noter(cle, nom, std::move(v));
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -79,7 +80,10 @@ class MagasinIni : public MagasinReglages {
   const Section* TrouverSection(const std::string& cle) const;
   bool SectionConnue(const std::string& cle) const;
   const Valeur* Trouver(const std::string& cle, const std::string& nom);
-  void Noter(Changement c);
+  const std::string& CleRepliee(std::string_view cle) const;
+  const std::string& NomReplie(std::string_view nom) const;
+  const std::string& CleChangement(std::string_view cle, std::string_view nom) const;
+  void Noter(const std::string& cle, const std::string& nom, Valeur v);
   bool Poser(const std::string& cle, const std::string& nom, Valeur v);
   void Abandonner();
   bool PrendreVerrou();
@@ -96,6 +100,7 @@ class MagasinIni : public MagasinReglages {
   std::unordered_map<std::string, size_t> indexSections_;  // by folded name
   std::vector<Changement> changements_;                    // in the order first written
   std::unordered_map<std::string, size_t> indexChangements_;  // by folded key and name
+  mutable std::string pliCle_, pliNom_, pliChangement_;  // the folded forms of the last lookup
   std::optional<EmpreinteFichier> empreinte_;  // the file as read or written last
   bool charge_ = false;
   bool present_ = false;

@@ -131,7 +131,8 @@ TEST(EcrireFichierSur, FichierEnLectureSeuleRefuse) {
   if (static_cast<bool>(std::ofstream(f, std::ios::app))) GTEST_SKIP() << "rights do not stop this process";
   const ErreurES e = EcrireFichierSur(f, "nouveau");
   ASSERT_TRUE(e);
-  EXPECT_EQ(e.texte, std::make_error_code(std::errc::permission_denied).message());
+  EXPECT_EQ(e.code, std::errc::permission_denied);
+  EXPECT_EQ(e.texte, "Accès refusé");
   EXPECT_EQ(LireOctets(f), Ancien);
   EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"pb.sdq"});
 }
