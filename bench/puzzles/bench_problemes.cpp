@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <string>
 #include <vector>
 
+#include "ProblemesBanc.h"
 #include "compteur_simple.h"
 
 #include "puzzles/GenerateurProblemes.h"
@@ -23,21 +26,45 @@ using namespace quadrillo;
 
 using Horloge = std::chrono::steady_clock;
 
+// The tests' hard problems first ("connus"), then the benchmark's own.
+const std::vector<banc::ProblemeBanc>& Problemes() {
+  static const std::vector<banc::ProblemeBanc> tous = [] {
+    std::vector<banc::ProblemeBanc> v;
+    for (const char* p : test::ProblemesDifficiles) v.push_back({"connus", p, 2, 1});
+    v.insert(v.end(), std::begin(banc::ProblemesBanc), std::end(banc::ProblemesBanc));
+    return v;
+  }();
+  return tous;
+}
+
+std::vector<std::string> Familles() {
+  std::vector<std::string> f;
+  for (const auto& p : Problemes())
+    if (std::find(f.begin(), f.end(), p.famille) == f.end()) f.emplace_back(p.famille);
+  return f;
+}
+
+using Compteur = int (*)(const ValeursGrille&, int);
+// voie: 0 the count as the program runs it, 1 its portable way (digits
+// counted by a table).
+Compteur CompteurDeVoie(std::int64_t voie) {
+  return voie == 1 ? Compteur{CompterSolutionsParTable} : Compteur{CompterSolutions};
+}
+
 // Both counters in turn, so that neither's cache and branch history favours
-// it; the iteration time is the program's count. range(1): 0 the count as
-// the program runs it, 1 its portable way (digits counted by a table).
+// it; the iteration time is the program's count.
 void BM_CompterSolutions(benchmark::State& state) {
-  const ValeursGrille g = test::Valeurs(test::ProblemesDifficiles[static_cast<size_t>(state.range(0))]);
-  using Compteur = int (*)(const ValeursGrille&, int);
-  const Compteur CompterSolutions = state.range(1) == 1 ? Compteur{quadrillo::CompterSolutionsParTable}
-                                                        : Compteur{quadrillo::CompterSolutions};
-  if (CompterSolutions(g, 2) != compteur_simple(g.data(), 2)) state.SkipWithError("the two counters disagree");
+  const banc::ProblemeBanc& p = Problemes()[static_cast<size_t>(state.range(0))];
+  const ValeursGrille g = test::Valeurs(p.grille);
+  const Compteur compter = CompteurDeVoie(state.range(1));
+  if (compter(g, p.limite) != p.attendu || compteur_simple(g.data(), p.limite) != p.attendu)
+    state.SkipWithError("a count differs from the one expected");
   double notre = 0, etalon = 0;
   for (auto _ : state) {
     const auto t0 = Horloge::now();
-    benchmark::DoNotOptimize(CompterSolutions(g, 2));
+    benchmark::DoNotOptimize(compter(g, p.limite));
     const auto t1 = Horloge::now();
-    benchmark::DoNotOptimize(compteur_simple(g.data(), 2));
+    benchmark::DoNotOptimize(compteur_simple(g.data(), p.limite));
     const auto t2 = Horloge::now();
     notre += std::chrono::duration<double>(t1 - t0).count();
     etalon += std::chrono::duration<double>(t2 - t1).count();
@@ -45,11 +72,77 @@ void BM_CompterSolutions(benchmark::State& state) {
   }
   state.counters["etalon_us"] = benchmark::Counter(etalon * 1e6, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = etalon > 0 ? notre / etalon : 0;
-  state.SetLabel(test::ProblemesDifficiles[static_cast<size_t>(state.range(0))]);
+  state.SetLabel(std::string(p.famille) + " " + p.grille);
 }
 BENCHMARK(BM_CompterSolutions)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(test::ProblemesDifficiles.size()) - 1, 1), {0, 1}})
-    ->UseManualTime()->Unit(benchmark::kMicrosecond);
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(Problemes().size()) - 1, 1), {0, 1}})
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.05);
+
+// A whole family at once: each problem is counted often enough in a round to
+// weigh as much as any other, by both counters in an order that alternates
+// from round to round. "ratio" is the geometric mean of the problems' ratios,
+// "pire" the highest, and the label names its problem.
+void BM_CompterFamille(benchmark::State& state) {
+  const std::string famille = Familles()[static_cast<size_t>(state.range(0))];
+  const Compteur compter = CompteurDeVoie(state.range(1));
+  struct Mesure {
+    const banc::ProblemeBanc* p;
+    ValeursGrille g;
+    int tours = 1;
+    double notre = 0, etalon = 0;
+  };
+  std::vector<Mesure> mesures;
+  for (const auto& p : Problemes()) {
+    if (p.famille != famille) continue;
+    Mesure m{&p, test::Valeurs(p.grille)};
+    const auto t0 = Horloge::now();
+    if (compteur_simple(m.g.data(), p.limite) != p.attendu || compter(m.g, p.limite) != p.attendu)
+      state.SkipWithError("a count differs from the one expected");
+    const double us = std::chrono::duration<double, std::micro>(Horloge::now() - t0).count();
+    m.tours = std::clamp(static_cast<int>(100 / std::max(us, 0.01)), 1, 1000);
+    mesures.push_back(m);
+  }
+  bool etalonDabord = false;
+  for (auto _ : state) {
+    double total = 0;
+    for (Mesure& m : mesures) {
+      const auto compterTout = [&](auto&& f) {
+        const auto t0 = Horloge::now();
+        for (int i = 0; i < m.tours; ++i) benchmark::DoNotOptimize(f());
+        return std::chrono::duration<double>(Horloge::now() - t0).count();
+      };
+      const auto notre = [&] { return compter(m.g, m.p->limite); };
+      const auto etalon = [&] { return compteur_simple(m.g.data(), m.p->limite); };
+      double tn, te;
+      if (etalonDabord) {
+        te = compterTout(etalon);
+        tn = compterTout(notre);
+      } else {
+        tn = compterTout(notre);
+        te = compterTout(etalon);
+      }
+      m.notre += tn;
+      m.etalon += te;
+      total += tn;
+    }
+    etalonDabord = !etalonDabord;
+    state.SetIterationTime(total);
+  }
+  double logs = 0, pire = 0;
+  const Mesure* lePire = nullptr;
+  for (const Mesure& m : mesures) {
+    const double r = m.etalon > 0 ? m.notre / m.etalon : 1;
+    logs += std::log(r);
+    if (r > pire) pire = r, lePire = &m;
+  }
+  state.counters["ratio"] = mesures.empty() ? 0 : std::exp(logs / static_cast<double>(mesures.size()));
+  state.counters["pire"] = pire;
+  state.counters["problemes"] = static_cast<double>(mesures.size());
+  state.SetLabel(famille + (lePire ? std::string(", pire ") + lePire->p->grille : std::string()));
+}
+BENCHMARK(BM_CompterFamille)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(Familles().size()) - 1, 1), {0, 1}})
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // One new seed per iteration; the median, the 99th percentile and the
 // slowest problem made are reported beside the mean.

@@ -42,6 +42,19 @@ constexpr auto BitsDe = [] {
   return t;
 }();
 
+// One digit in a non-empty mask. std::has_single_bit counts the bits, which
+// without the instruction is a call into the compiler's library.
+constexpr bool UnSeulChiffre(std::uint16_t m) { return (m & (m - 1)) == 0; }
+
+// The zero bytes of x, bit i for byte i: each byte's high bit is set where
+// the byte is 0, without a carry between bytes, then gathered by a product.
+constexpr std::uint64_t Bas7 = 0x7F7F7F7F7F7F7F7F;
+constexpr unsigned OctetsNuls(std::uint64_t x) {
+  const std::uint64_t hauts = ~(((x & Bas7) + Bas7) | x | Bas7);
+  return static_cast<unsigned>(((hauts >> 7) * 0x0102040810204080) >> 56);
+}
+static_assert(OctetsNuls(0) == 0xFF && OctetsNuls(0x0900FF0180000005) == 0x46);
+
 namespace table {
 inline int NombreDe(std::uint16_t m) { return BitsDe[m & Tous]; }
 #include "board/RechercheSolutions.inc"

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "disk/VerrouFichier.h"
 
+// The lock file's existence is the lock: for systems with no flock.
+#ifndef QUADRILLO_VERROU_CONSULTATIF
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -267,3 +270,5 @@ void VerrouFichier::Rendre() {
 }
 
 }  // namespace quadrillo
+
+#endif

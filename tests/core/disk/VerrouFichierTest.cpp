@@ -4,7 +4,10 @@
 #include <functional>
 
 #ifndef _WIN32
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include "disk/Processus.h"
@@ -25,9 +28,137 @@ TEST(VerrouFichier, UnSeulDetenteurPuisRendu) {
   ASSERT_TRUE(premier.Prendre());
   EXPECT_FALSE(second.Prendre(30ms));  // a running holder is waited for
   premier.Rendre();
+#ifdef QUADRILLO_VERROU_CONSULTATIF
+  EXPECT_TRUE(fs::is_regular_file(chemin));  // an advisory lock's file stays
+#else
   EXPECT_FALSE(fs::exists(chemin));
+#endif
   EXPECT_TRUE(second.Prendre(30ms));
+  EXPECT_FALSE(premier.Prendre(30ms));
+  EXPECT_TRUE(premier.Occupe());
 }
+
+TEST(VerrouFichier, DossierAbsent) {
+  DossierTemporaire t;
+  VerrouFichier v(t.chemin / "absent" / "x.lock");
+  EXPECT_FALSE(v.Prendre(30ms));
+  EXPECT_FALSE(v.Occupe());  // nobody holds it: it cannot be made
+}
+
+#ifdef QUADRILLO_VERROU_CONSULTATIF
+// Another process holds the lock, then is killed without letting it go:
+// it is waited for while alive, and free at once when it is gone.
+TEST(VerrouFichier, UnDetenteurMortLeLaisseAussitot) {
+  DossierTemporaire t;
+  const fs::path chemin = t.chemin / "reglages.ini.lock";
+  int tube[2];
+  ASSERT_EQ(::pipe(tube), 0);
+  const pid_t enfant = ::fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    VerrouFichier v(chemin);
+    const char pris = v.Prendre(0ms) ? 'o' : 'n';
+    (void)!::write(tube[1], &pris, 1);
+    for (;;) ::pause();  // held until killed
+  }
+  ::close(tube[1]);
+  char pris = 0;
+  ASSERT_EQ(::read(tube[0], &pris, 1), 1);
+  ::close(tube[0]);
+  EXPECT_EQ(pris, 'o');
+  VerrouFichier v(chemin);
+  EXPECT_FALSE(v.Prendre(30ms));
+  EXPECT_TRUE(v.Occupe());
+  ::kill(enfant, SIGKILL);
+  int etat = 0;
+  ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+  EXPECT_TRUE(v.Prendre(0ms));
+}
+
+// Only a regular file can carry the lock: anything else under its name is
+// refused at once, left as it was, and a FIFO does not stop us.
+TEST(VerrouFichier, AutreChoseQuUnFichierRefuse) {
+  DossierTemporaire t;
+  const fs::path chemin = t.chemin / "reglages.ini.lock";
+  const fs::path cible = t.chemin / "cible";
+  struct Cas {
+    const char* nom;
+    std::function<void()> poser;
+    fs::file_type type;
+  };
+  for (const Cas& c :
+       {Cas{"Fifo", [&] { ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0); }, fs::file_type::fifo},
+        Cas{"DossierVide", [&] { fs::create_directory(chemin); }, fs::file_type::directory},
+        Cas{"DossierPlein",
+            [&] {
+              fs::create_directory(chemin);
+              EcrireOctets(chemin / "note", "x");
+            },
+            fs::file_type::directory},
+        Cas{"LienMort", [&] { fs::create_symlink(t.chemin / "absent", chemin); }, fs::file_type::symlink},
+        Cas{"LienVersUnFichier",
+            [&] {
+              EcrireOctets(cible, "x");
+              fs::create_symlink(cible, chemin);
+            },
+            fs::file_type::symlink}}) {
+    c.poser();
+    VerrouFichier v(chemin);
+    EXPECT_FALSE(v.Prendre(10s)) << c.nom;
+    EXPECT_FALSE(v.Occupe()) << c.nom;
+    EXPECT_EQ(fs::symlink_status(chemin).type(), c.type) << c.nom;
+    EXPECT_FALSE(fs::exists(t.chemin / "absent")) << c.nom;
+    if (fs::exists(cible)) {
+      EXPECT_EQ(LireOctets(cible), "x") << c.nom;
+    }
+    fs::remove_all(chemin);
+    fs::remove(cible);
+  }
+}
+
+// The lock's file kept open between two writes may no longer be the one
+// under its name: the file replaced, or the folder made again. The lock is
+// taken on the file the name designates, which another holder may have.
+TEST(VerrouFichier, LeFichierSousLeNomEstCeluiQuiCompte) {
+  DossierTemporaire t;
+  const fs::path dossier = t.chemin / "reglages";
+  const fs::path chemin = dossier / "reglages.ini.lock";
+  struct Cas {
+    const char* nom;
+    std::function<void()> changer;
+  };
+  for (const Cas& c : {Cas{"FichierRemplace",
+                           [&] {
+                             fs::remove(chemin);
+                             EcrireOctets(chemin, "");
+                           }},
+                       Cas{"DossierRefait", [&] {
+                             fs::remove_all(dossier);
+                             fs::create_directory(dossier);
+                           }}}) {
+    fs::create_directory(dossier);
+    VerrouFichier a(chemin), b(chemin);
+    ASSERT_TRUE(a.Prendre(0ms)) << c.nom;
+    a.Rendre();
+    c.changer();
+    ASSERT_TRUE(b.Prendre(0ms)) << c.nom;
+    EXPECT_FALSE(a.Prendre(30ms)) << c.nom;  // the old file is free, but no longer the lock
+    EXPECT_TRUE(a.Occupe()) << c.nom;
+    b.Rendre();
+    EXPECT_TRUE(a.Prendre(0ms)) << c.nom;
+    EXPECT_FALSE(b.Prendre(0ms)) << c.nom;
+    fs::remove_all(dossier);
+  }
+  // The folder gone and not made again: refused, not waited for.
+  fs::create_directory(dossier);
+  VerrouFichier v(chemin);
+  ASSERT_TRUE(v.Prendre(0ms));
+  v.Rendre();
+  fs::remove_all(dossier);
+  EXPECT_FALSE(v.Prendre(10s));
+  EXPECT_FALSE(v.Occupe());
+}
+#else
 
 // Whatever stands under the lock's name, unless it is the fresh lock of a
 // running copy, is taken over at once: the short wait would not see it expire.
@@ -140,13 +271,6 @@ TEST(VerrouFichier, UnFichierMisALaPlaceNEstPasRetire) {
 }
 #endif
 
-TEST(VerrouFichier, DossierAbsent) {
-  DossierTemporaire t;
-  VerrouFichier v(t.chemin / "absent" / "x.lock");
-  EXPECT_FALSE(v.Prendre(30ms));
-  EXPECT_FALSE(v.Occupe());  // nobody holds it: it cannot be made
-}
-
 // What stands under the lock's name and is not stale yet: a lock created
 // but not yet written, or one whose number is not followed by its line end,
 // is waited for; a dead holder's is taken even with no time to wait.
@@ -210,6 +334,8 @@ TEST(VerrouFichier, UnVerrouVivantArriveEntreTempsEstRemisEnPlace) {
     fs::remove(chemin);
   }
 }
+
+#endif  // QUADRILLO_VERROU_CONSULTATIF
 
 }  // namespace
 }  // namespace quadrillo::test

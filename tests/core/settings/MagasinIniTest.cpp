@@ -200,7 +200,7 @@ TEST(MagasinIni, UnMagasinQuiNEstPasUnFichierRefuseChaqueEcriture) {
     EXPECT_FALSE(AjouterFichierRecent(r, m, "/b.sdq")) << c.nom;
     EXPECT_FALSE(fs::is_regular_file(fichier)) << c.nom;
     EXPECT_TRUE(m.Valider()) << c.nom;  // nothing refused since
-    EXPECT_EQ(NomsDans(t.chemin), std::vector<std::string>{"reglages.ini"}) << c.nom;
+    EXPECT_EQ(NomsDans(t.chemin), NomsDUnMagasin("reglages.ini")) << c.nom;
   }
 }
 

@@ -213,8 +213,7 @@ TEST(MagasinIni, AllerRetourParLeFichier) {
   EXPECT_EQ(m.LireEntier(CleTouches, "touche4"), 52);  // names ignore case
   EXPECT_EQ(m.LireEntier(CleQuadrillo, "SIZEXGRANDCHIFFRE"), m.LireEntier(CleQuadrillo, "SizeXGrandChiffre"));
   EXPECT_TRUE(m.LireEntier(CleQuadrillo, "SIZEXGRANDCHIFFRE"));
-  for (const auto& e : std::filesystem::directory_iterator(fichier.parent_path()))
-    EXPECT_EQ(e.path().filename(), "reglages.ini");  // no temporary file left behind
+  EXPECT_EQ(NomsDans(fichier.parent_path()), NomsDUnMagasin("reglages.ini"));  // no temporary file left behind
 }
 
 TEST(MagasinIni, LignesAbimeesIgnoreesEtGardees) {
@@ -350,8 +349,7 @@ TEST(MagasinIni, DeuxCopiesPartagentValeurParValeur) {
   EXPECT_EQ(r.CouleurPetit, 0x123456u);
   EXPECT_EQ(r.CouleurGrand, DfltCouleurGrand);
   EXPECT_EQ(r.MRU[0], "/c.sdq");
-  for (const auto& e : std::filesystem::directory_iterator(t.chemin))
-    EXPECT_EQ(e.path().filename(), "reglages.ini");  // no lock left behind
+  EXPECT_EQ(NomsDans(t.chemin), NomsDUnMagasin("reglages.ini"));  // nothing else left behind
 }
 
 TEST(MagasinIni, FichierIlliblePasPremierUsageNiEcrase) {

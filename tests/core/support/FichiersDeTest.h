@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "disk/FichierSur.h"
+#include "disk/VerrouFichier.h"
 
 namespace quadrillo::test {
 
@@ -32,6 +33,16 @@ inline std::vector<std::string> NomsDans(const std::filesystem::path& dossier) {
   }
   std::sort(noms.begin(), noms.end());
   return noms;
+}
+
+// What the folder of the store named nom holds once a write is over: the
+// store, and its lock file where the lock is advisory (that one stays).
+inline std::vector<std::string> NomsDUnMagasin(const std::string& nom) {
+#ifdef QUADRILLO_VERROU_CONSULTATIF
+  return {nom, nom + ".lock"};
+#else
+  return {nom};
+#endif
 }
 
 // Makes the folder read-only. False when that does not stop this process from
