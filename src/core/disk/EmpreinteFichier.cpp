@@ -13,6 +13,19 @@ namespace quadrillo {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
+std::optional<EmpreinteFichier> EmpreinteDeEtat(const struct stat& etat) {
+  if (!S_ISREG(etat.st_mode)) return std::nullopt;
+  EmpreinteFichier e;
+  e.present = true;
+  e.taille = static_cast<std::uintmax_t>(etat.st_size);
+  e.date = static_cast<std::int64_t>(etat.st_mtim.tv_sec) * 1000000000 + etat.st_mtim.tv_nsec;
+  e.peripherique = static_cast<std::uint64_t>(etat.st_dev);
+  e.numero = static_cast<std::uint64_t>(etat.st_ino);
+  return e;
+}
+#endif
+
 std::optional<EmpreinteFichier> EmpreinteDe(const fs::path& chemin) {
   EmpreinteFichier e;
 #ifdef _WIN32
@@ -28,6 +41,8 @@ std::optional<EmpreinteFichier> EmpreinteDe(const fs::path& chemin) {
   e.taille = (static_cast<std::uintmax_t>(etat.nFileSizeHigh) << 32) | etat.nFileSizeLow;
   e.date = static_cast<std::int64_t>((static_cast<std::uint64_t>(etat.ftLastWriteTime.dwHighDateTime) << 32) |
                                      etat.ftLastWriteTime.dwLowDateTime);
+  e.present = true;
+  return e;
 #else
   // One call gives all three, as they were at one moment.
   struct stat etat {};
@@ -35,14 +50,8 @@ std::optional<EmpreinteFichier> EmpreinteDe(const fs::path& chemin) {
     if (errno == ENOENT) return e;
     return std::nullopt;
   }
-  if (!S_ISREG(etat.st_mode)) return std::nullopt;
-  e.taille = static_cast<std::uintmax_t>(etat.st_size);
-  e.date = static_cast<std::int64_t>(etat.st_mtim.tv_sec) * 1000000000 + etat.st_mtim.tv_nsec;
-  e.peripherique = static_cast<std::uint64_t>(etat.st_dev);
-  e.numero = static_cast<std::uint64_t>(etat.st_ino);
+  return EmpreinteDeEtat(etat);
 #endif
-  e.present = true;
-  return e;
 }
 
 }  // namespace quadrillo

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <optional>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace quadrillo {
 
 struct EmpreinteFichier {
@@ -21,5 +25,11 @@ struct EmpreinteFichier {
 // Through links; nothing when the name cannot be looked at, or names
 // anything but a regular file (present false when nothing has the name).
 std::optional<EmpreinteFichier> EmpreinteDe(const std::filesystem::path& chemin);
+
+#ifndef _WIN32
+// The same from what the system told of the file (an open one's fstat);
+// nothing for anything but a regular file.
+std::optional<EmpreinteFichier> EmpreinteDeEtat(const struct stat& etat);
+#endif
 
 }  // namespace quadrillo

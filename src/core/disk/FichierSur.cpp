@@ -38,9 +38,9 @@ std::error_code DernierErrno() {
   return e != 0 ? std::error_code(e, std::generic_category()) : std::make_error_code(std::errc::io_error);
 }
 
+#ifdef _WIN32
 std::FILE* Ouvrir(const fs::path& chemin, bool ecriture, bool ajout = false) {
   errno = 0;
-#ifdef _WIN32
   // NOTE: the narrow fopen would read the path in the ANSI code page.
   std::FILE* f = nullptr;
   const wchar_t* mode = ecriture ? (ajout ? L"ab" : L"wb") : L"rb";
@@ -50,10 +50,8 @@ std::FILE* Ouvrir(const fs::path& chemin, bool ecriture, bool ajout = false) {
     return nullptr;
   }
   return f;
-#else
-  return std::fopen(chemin.c_str(), ecriture ? (ajout ? "ab" : "wb") : "rb");
-#endif
 }
+#endif
 
 struct FermerFichier {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -61,12 +59,12 @@ struct FermerFichier {
 
 // Pushes the written bytes to the disk, so that the rename never publishes a
 // file whose content is still only in memory.
-std::error_code Synchroniser(std::FILE* f) {
+std::error_code Synchroniser(int fd) {
   errno = 0;
 #ifdef _WIN32
-  if (_commit(_fileno(f)) == 0) return {};
+  if (_commit(fd) == 0) return {};
 #else
-  if (fsync(fileno(f)) == 0) return {};
+  if (fsync(fd) == 0) return {};
 #endif
   const std::error_code ec = DernierErrno();
   // Some file systems cannot sync at all; the data is then as safe as they allow.
@@ -75,6 +73,20 @@ std::error_code Synchroniser(std::FILE* f) {
     return {};
   return ec;
 }
+
+#ifndef _WIN32
+// Every byte, whatever a signal or a short write cuts off.
+std::error_code EcrireOctets(int fd, std::string_view octets) {
+  while (!octets.empty()) {
+    errno = 0;
+    const ssize_t n = ::write(fd, octets.data(), octets.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return DernierErrno();
+    octets.remove_prefix(static_cast<size_t>(n));
+  }
+  return {};
+}
+#endif
 
 constexpr const char* DebutTemporaire = ".qd-";
 constexpr const char* FinTemporaire = ".tmp";
@@ -165,19 +177,60 @@ std::error_code VerifierRemplacable(const fs::path& chemin, const fs::file_statu
 
 }  // namespace
 
-std::error_code OperationsFichier::EcrireTout(const fs::path& chemin, std::string_view octets) {
-  std::FILE* f = Ouvrir(chemin, true);
-  if (!f) return DernierErrno();
+std::error_code OperationsFichier::EcrireTout(const fs::path& chemin, std::string_view octets, Ecriture& ecriture) {
+  ecriture.empreinte.reset();
+  errno = 0;
+#ifdef _WIN32
+  int fd = -1;
+  const int facon = _O_WRONLY | _O_CREAT | _O_BINARY | (ecriture.exclusive ? _O_EXCL : _O_TRUNC);
+  const errno_t e = _wsopen_s(&fd, chemin.c_str(), facon, _SH_DENYNO, _S_IREAD | _S_IWRITE);
+  if (e != 0) return std::error_code(e, std::generic_category());
+  std::FILE* f = _fdopen(fd, "wb");
+  if (!f) {
+    const std::error_code ec = DernierErrno();
+    _close(fd);
+    return ec;
+  }
   std::error_code ec;
   errno = 0;
   if (!octets.empty() && std::fwrite(octets.data(), 1, octets.size(), f) != octets.size()) ec = DernierErrno();
   errno = 0;
   if (!ec && std::fflush(f) != 0) ec = DernierErrno();
-  if (!ec) ec = Synchroniser(f);
+  if (!ec) ec = Synchroniser(_fileno(f));
   errno = 0;
   // A network or full disk may only report the failure here.
   if (std::fclose(f) != 0 && !ec) ec = DernierErrno();
+  std::error_code ignore;
+  if (!ec && ecriture.droits) fs::permissions(chemin, *ecriture.droits, fs::perm_options::replace, ignore);
   return ec;
+#else
+  const auto droits = static_cast<mode_t>(ecriture.droits ? static_cast<unsigned>(*ecriture.droits) & 07777u : 0666u);
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (ecriture.exclusive ? O_EXCL : O_TRUNC), droits);
+  if (fd < 0) return DernierErrno();
+  std::error_code ec = EcrireOctets(fd, octets);
+  if (!ec) ec = Synchroniser(fd);
+  struct stat etat {};
+  if (!ec && ::fstat(fd, &etat) == 0) {
+    // The rename keeps this very file, its size and its date: no look at
+    // the new name is needed afterwards.
+    ecriture.empreinte = EmpreinteDeEtat(etat);
+    // The rights asked were created through the umask; a change of rights
+    // leaves the size and the date as they are.
+    if (ecriture.droits && (etat.st_mode & 07777) != droits) ::fchmod(fd, droits);
+  } else if (!ec && ecriture.droits) {
+    ::fchmod(fd, droits);
+  }
+  errno = 0;
+  // A network or full disk may only report the failure here.
+  if (::close(fd) != 0 && !ec) ec = DernierErrno();
+  if (ec) ecriture.empreinte.reset();
+  return ec;
+#endif
+}
+
+std::error_code OperationsFichier::EcrireTout(const fs::path& chemin, std::string_view octets) {
+  Ecriture ecriture;
+  return EcrireTout(chemin, octets, ecriture);
 }
 
 std::error_code OperationsFichier::Renommer(const fs::path& de, const fs::path& vers) {
@@ -323,7 +376,8 @@ ErreurES LireFichierEntier(const fs::path& chemin, std::string& octets) {
 
 namespace {
 
-ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier& operations, bool creer) {
+ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier& operations, bool creer,
+                std::optional<EmpreinteFichier>* ecrit = nullptr) {
   std::error_code ec;
   fs::path chemin = lien;
   fs::file_status etat = fs::symlink_status(lien, ec);
@@ -339,22 +393,27 @@ ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier
     if (const auto refus = VerifierRemplacable(chemin, etat)) return ErreurDe(refus);
   }
   NettoyerTemporaires(chemin.parent_path());
+  Ecriture ecriture;
+  // Never a name that is already there: it may be someone's file.
+  ecriture.exclusive = true;
+  if (existe) ecriture.droits = etat.permissions();
   fs::path temp;
-  // Never reuse a name that is already there: it may be someone's file.
+  std::error_code echec;
   for (int essai = 0; essai < 16; ++essai) {
     temp = NomTemporaire(chemin);
-    if (!fs::exists(fs::symlink_status(temp, ec))) break;
+    echec = operations.EcrireTout(temp, octets, ecriture);
+    if (echec != std::errc::file_exists) break;
   }
   std::error_code ignore;
-  if (const auto echec = operations.EcrireTout(temp, octets)) {
-    fs::remove(temp, ignore);
+  if (echec) {
+    if (echec != std::errc::file_exists) fs::remove(temp, ignore);
     return ErreurDe(echec);
   }
-  if (existe) fs::permissions(temp, etat.permissions(), fs::perm_options::replace, ignore);
-  if (const auto echec = creer ? operations.Publier(temp, chemin) : operations.Renommer(temp, chemin)) {
+  if (const auto refus = creer ? operations.Publier(temp, chemin) : operations.Renommer(temp, chemin)) {
     fs::remove(temp, ignore);
-    return ErreurDe(echec);
+    return ErreurDe(refus);
   }
+  if (ecrit) *ecrit = ecriture.empreinte ? ecriture.empreinte : EmpreinteDe(chemin);
   return {};
 }
 
@@ -363,6 +422,15 @@ ErreurES Ecrire(const fs::path& lien, std::string_view octets, OperationsFichier
 ErreurES EcrireFichierSur(const fs::path& chemin, std::string_view octets, OperationsFichier& operations) {
   try {
     return Ecrire(chemin, octets, operations, false);
+  } catch (const std::bad_alloc&) {
+    return ErreurDe(std::make_error_code(std::errc::not_enough_memory));
+  }
+}
+
+ErreurES EcrireFichierSur(const fs::path& chemin, std::string_view octets, std::optional<EmpreinteFichier>& ecrit,
+                          OperationsFichier& operations) {
+  try {
+    return Ecrire(chemin, octets, operations, false, &ecrit);
   } catch (const std::bad_alloc&) {
     return ErreurDe(std::make_error_code(std::errc::not_enough_memory));
   }

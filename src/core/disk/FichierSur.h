@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "disk/EmpreinteFichier.h"
 
 namespace quadrillo {
 
@@ -35,14 +38,25 @@ std::error_code make_error_code(RefusLecture refus);
 // TailleMaxFichier bytes; otherwise why not. Does not open the file.
 std::error_code VerifierFichierALire(const std::filesystem::path& chemin);
 
+// How a file is written, and what it was once written.
+struct Ecriture {
+  bool exclusive = false;                       // file_exists, nothing touched, when the name is taken
+  std::optional<std::filesystem::perms> droits;  // the rights it gets; else the usual ones of a new file
+  std::optional<EmpreinteFichier> empreinte;    // out, where the system gives it from the open file
+};
+
 // The two steps of a safe write that can fail on their own; tests replace
 // them to fail on purpose (a full disk, a rename refused).
 class OperationsFichier {
  public:
   virtual ~OperationsFichier() = default;
-  // Creates or empties the file, writes every byte, flushes it to the disk
-  // and closes it. May leave a partial file behind on failure.
-  virtual std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets);
+  // Creates (or, unless exclusive, empties) the file, writes every byte,
+  // flushes it to the disk and closes it. May leave a partial file behind on
+  // failure, never when the name was taken.
+  virtual std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets,
+                                     Ecriture& ecriture);
+  // Creates or empties the file, with the usual rights.
+  std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets);
   // Replaces vers by de, in one step.
   virtual std::error_code Renommer(const std::filesystem::path& de, const std::filesystem::path& vers);
   // Gives de the name vers only when nothing has that name, in one step;
@@ -68,6 +82,11 @@ ErreurES LireFichierEntier(const std::filesystem::path& chemin, std::string& oct
 // Anything but a regular file under the name (a FIFO, a device) is refused
 // with RefusLecture::PasUnFichierARemplacer, without being opened.
 ErreurES EcrireFichierSur(const std::filesystem::path& chemin, std::string_view octets,
+                          OperationsFichier& operations = OperationsStandard());
+// The same, and on success ecrit is the file as written, as EmpreinteDe
+// would see it then (the renamed file is the one written, so no look after).
+ErreurES EcrireFichierSur(const std::filesystem::path& chemin, std::string_view octets,
+                          std::optional<EmpreinteFichier>& ecrit,
                           OperationsFichier& operations = OperationsStandard());
 
 // Creates the file with exactly these bytes only when nothing has its name,

@@ -420,11 +420,13 @@ bool MagasinIni::Valider() {
   }
   bool reussi = !illisible_;
   if (reussi && Fusionner()) {
-    reussi = !EcrireFichierSur(fichier_, Texte());
+    std::optional<EmpreinteFichier> ecrit;
+    reussi = !EcrireFichierSur(fichier_, Texte(), ecrit);
     if (reussi) {
       present_ = true;
-      // The lines and their index are the file's as written.
-      empreinte_ = EmpreinteDe(fichier_);
+      // The lines and their index are the file's as written: a write of
+      // another copy right after ours is not taken for ours.
+      empreinte_ = ecrit;
     } else {
       empreinte_.reset();
       Relire();  // the lines are the file's again

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <ios>
 #include <system_error>
 #include <utility>
@@ -144,10 +145,58 @@ TEST(EcrireFichierSur, LeRemplacantGardeLesDroits) {
   DossierTemporaire t;
   const fs::path f = t.chemin / "pb.sdq";
   EcrireOctets(f, Ancien);
-  const auto droits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-  fs::permissions(f, droits);
-  ASSERT_FALSE(EcrireFichierSur(f, "nouveau"));
-  EXPECT_EQ(fs::status(f).permissions(), droits);
+#ifndef _WIN32
+  // Rights the umask would take from a new file must come back all the same.
+  const mode_t masque = ::umask(027);
+#endif
+  for (const auto droits : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write,
+                            fs::perms::owner_read | fs::perms::owner_write}) {
+    fs::permissions(f, droits);
+    EXPECT_FALSE(EcrireFichierSur(f, "nouveau"));
+    EXPECT_EQ(fs::status(f).permissions(), droits) << static_cast<unsigned>(droits);
+  }
+#ifndef _WIN32
+  ::umask(masque);
+#endif
+}
+
+// What the write tells of the file is what a look at it afterwards sees:
+// new, replaced, through a link; each write is a new file.
+TEST(EcrireFichierSur, DitLeFichierEcritCommeUnRegardApres) {
+  DossierTemporaire t;
+  const fs::path f = t.chemin / "pb.sdq";
+  std::optional<EmpreinteFichier> premier;
+  ASSERT_FALSE(EcrireFichierSur(f, "premier", premier));
+  ASSERT_TRUE(premier && premier->present);
+  EXPECT_EQ(premier, EmpreinteDe(f));
+  EXPECT_EQ(premier->taille, 7u);
+  std::optional<EmpreinteFichier> second;
+  ASSERT_FALSE(EcrireFichierSur(f, "le second", second));
+  EXPECT_EQ(second, EmpreinteDe(f));
+  EXPECT_NE(second, premier);
+  std::error_code ec;
+  fs::create_symlink("pb.sdq", t.chemin / "lien.sdq", ec);
+  if (ec) return;
+  std::optional<EmpreinteFichier> parLeLien;
+  ASSERT_FALSE(EcrireFichierSur(t.chemin / "lien.sdq", "par le lien", parLeLien));
+  EXPECT_EQ(parLeLien, EmpreinteDe(t.chemin / "lien.sdq"));
+  EXPECT_EQ(parLeLien, EmpreinteDe(f));
+}
+
+// An exclusive write never touches what already has the name.
+TEST(OperationsFichier, EcritureExclusiveRefuseUnNomPris) {
+  DossierTemporaire t;
+  const fs::path f = t.chemin / "pris.tmp";
+  EcrireOctets(f, Ancien);
+  Ecriture ecriture;
+  ecriture.exclusive = true;
+  EXPECT_EQ(OperationsStandard().EcrireTout(f, "nouveau", ecriture), std::errc::file_exists);
+  EXPECT_EQ(LireOctets(f), Ancien);
+  EXPECT_FALSE(ecriture.empreinte);
+  EXPECT_FALSE(OperationsStandard().EcrireTout(t.chemin / "libre.tmp", "nouveau", ecriture));
+  EXPECT_EQ(LireOctets(t.chemin / "libre.tmp"), "nouveau");
 }
 
 TEST(EcrireFichierSur, AtraversUnLienLeLienReste) {
@@ -291,9 +340,10 @@ TEST(EcrireFichierSur, CibleQuiNEstPasUnFichierRefuseeSansAttendre) {
 class NomPrisEnCoursDeRoute : public OperationsFichier {
  public:
   explicit NomPrisEnCoursDeRoute(fs::path cible) : cible_(std::move(cible)) {}
-  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets,
+                             Ecriture& ecriture) override {
     EcrireOctets(cible_, "de l'autre");
-    return OperationsFichier::EcrireTout(chemin, octets);
+    return OperationsFichier::EcrireTout(chemin, octets, ecriture);
   }
 
  private:

@@ -389,9 +389,10 @@ TEST(EnregistrerFichier, CurseurSurLaPremiereCaseNonDonnee) {
 class AutreCopieEnMemeTemps : public OperationsFichier {
  public:
   explicit AutreCopieEnMemeTemps(fs::path sien) : sien_(std::move(sien)) {}
-  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets,
+                             Ecriture& ecriture) override {
     if (++ecritures == 1) EcrireOctets(sien_, "de l'autre copie");
-    return OperationsFichier::EcrireTout(chemin, octets);
+    return OperationsFichier::EcrireTout(chemin, octets, ecriture);
   }
   int ecritures = 0;
 

@@ -23,7 +23,8 @@ using test::NomsDans;
 // next writes.
 class DisqueLent : public OperationsFichier {
  public:
-  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets,
+                             Ecriture& ecriture) override {
     {
       std::unique_lock<std::mutex> l(verrou_);
       ++commences;
@@ -34,7 +35,7 @@ class DisqueLent : public OperationsFichier {
       --refus;
       return std::make_error_code(std::errc::no_space_on_device);
     }
-    return OperationsFichier::EcrireTout(chemin, octets);
+    return OperationsFichier::EcrireTout(chemin, octets, ecriture);
   }
   void Retenir() {
     std::lock_guard<std::mutex> l(verrou_);

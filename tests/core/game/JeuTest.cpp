@@ -33,9 +33,10 @@ std::string DeuxSolutions() {
 // Every write fails while en panne is set; the disk is left as it was.
 class DisqueEnPanne : public OperationsFichier {
  public:
-  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets,
+                             Ecriture& ecriture) override {
     if (enPanne) return std::error_code(ENOSPC, std::generic_category());
-    return OperationsFichier::EcrireTout(chemin, octets);
+    return OperationsFichier::EcrireTout(chemin, octets, ecriture);
   }
   bool enPanne = false;
 };

@@ -72,9 +72,10 @@ inline void RendreEcrivable(const std::filesystem::path& dossier) {
 // Writes the first half of the bytes for real, then fails as a full disk does.
 class DisquePlein : public OperationsFichier {
  public:
-  std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets) override {
+  std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets,
+                             Ecriture& ecriture) override {
     temporaire = chemin;
-    OperationsFichier::EcrireTout(chemin, octets.substr(0, octets.size() / 2));
+    OperationsFichier::EcrireTout(chemin, octets.substr(0, octets.size() / 2), ecriture);
     partielEcrit = std::filesystem::exists(chemin);
     return std::error_code(ENOSPC, std::generic_category());
   }

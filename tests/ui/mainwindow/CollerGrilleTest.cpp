@@ -178,9 +178,10 @@ TEST(CollerGrille, LeTexteQuOffreLePressePapiers) {
 // givens, the others keep their candidates; it plays and saves at once.
 // A disk that refuses the next write.
 struct DisqueQuiRefuse : OperationsFichier {
-  std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets) override {
+  std::error_code EcrireTout(const std::filesystem::path& chemin, std::string_view octets,
+                             Ecriture& ecriture) override {
     if (refuser) return std::make_error_code(std::errc::no_space_on_device);
-    return OperationsFichier::EcrireTout(chemin, octets);
+    return OperationsFichier::EcrireTout(chemin, octets, ecriture);
   }
   bool refuser = true;
 };

@@ -34,9 +34,10 @@ TEST(NomsHostiles, UneBarreInverseFaitPartieDuNom) {
 
 // Counts the steps of every safe write.
 struct ComptageEcritures : OperationsFichier {
-  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+  std::error_code EcrireTout(const fs::path& chemin, std::string_view octets,
+                             Ecriture& ecriture) override {
     ++ecritures;
-    return OperationsFichier::EcrireTout(chemin, octets);
+    return OperationsFichier::EcrireTout(chemin, octets, ecriture);
   }
   std::error_code Renommer(const fs::path& de, const fs::path& vers) override {
     ++renommages;

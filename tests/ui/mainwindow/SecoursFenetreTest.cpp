@@ -78,9 +78,10 @@ struct FenetreSecours : FenetreDeTest {
 // two words as well.
 TEST(SecoursFenetre, UnProblemeAuHasardRevientAvecSonNom) {
   struct DisqueEnPanne : OperationsFichier {
-    std::error_code EcrireTout(const fs::path& chemin, std::string_view octets) override {
+    std::error_code EcrireTout(const fs::path& chemin, std::string_view octets,
+                             Ecriture& ecriture) override {
       if (enPanne) return std::error_code(ENOSPC, std::generic_category());
-      return OperationsFichier::EcrireTout(chemin, octets);
+      return OperationsFichier::EcrireTout(chemin, octets, ecriture);
     }
     bool enPanne = true;
   };
