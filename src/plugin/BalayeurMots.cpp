@@ -204,7 +204,7 @@ void MotifsMots::Planifier()
     planifie_ = true;
 }
 
-template <std::size_t NC, std::size_t NB, bool Loin>
+template <std::size_t NC, std::size_t NB, bool Loin, bool Debut0>
 std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8],
                                    bool& inonde) const
 {
@@ -255,9 +255,14 @@ std::size_t MotifsMots::SauterAvec(const char* p, std::size_t i, std::size_t fin
             avant1 = devant;
         }
         if constexpr (NB > 0) {
+            // Tests that all read from the start share its word: fewer loads
+            // and base registers in the loop.
+            [[maybe_unused]] const std::uint64_t tete = Debut0 ? Mot(p + s) : 0;
             GLANEUR_DEROULER
-            for (std::size_t t = 0; t < NB; ++t)
-                un |= Nuls((Mot(p + s + debuts[t]) ^ premiers[t]) | (Mot(p + s + decalages[t]) ^ derniers[t]));
+            for (std::size_t t = 0; t < NB; ++t) {
+                const std::uint64_t premier = Debut0 ? tete : Mot(p + s + debuts[t]);
+                un |= Nuls((premier ^ premiers[t]) | (Mot(p + s + decalages[t]) ^ derniers[t]));
+            }
         }
         return un & hauts;
     };
@@ -328,16 +333,19 @@ std::size_t MotifsMots::Sauter(const char* p, std::size_t i, std::size_t fin, st
     using Passe =
         std::size_t (MotifsMots::*)(const char*, std::size_t, std::size_t, std::uint32_t(&)[8], bool&) const;
     // The loops instantiated: up to four classes, with or without a reach
-    // past eight bytes, and 0 to 4 or 8 first-and-last tests.
+    // past eight bytes, 0 to 4 or 8 first-and-last tests, whether these all
+    // read from the start.
     constexpr std::size_t nbBords = std::size(bordsInstancies);
     static constexpr auto passes = []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<Passe, sizeof...(I)>{
-            &MotifsMots::SauterAvec<I / (2 * nbBords), bordsInstancies[I / 2 % nbBords], I % 2 == 1>...};
-    }(std::make_index_sequence<(classesMax + 1) * nbBords * 2>{});
+        return std::array<Passe, sizeof...(I)>{&MotifsMots::SauterAvec<I / (4 * nbBords), bordsInstancies[I / 4 % nbBords],
+                                                                       I / 2 % 2 == 1, I % 2 == 1>...};
+    }(std::make_index_sequence<(classesMax + 1) * nbBords * 4>{});
     for (;;) {
         const std::size_t b = nbBords_ <= 4 ? nbBords_ : nbBords - 1;
+        const bool debut0 = std::all_of(bordDebut_, bordDebut_ + nbBords_, [](std::size_t d) { return d == 0; });
+        const std::size_t choix = ((nbClasses_ * nbBords + b) * 2 + (portee_ > 8 ? 1 : 0)) * 2 + (debut0 ? 1 : 0);
         bool inonde = false;
-        i = (this->*passes[(nbClasses_ * nbBords + b) * 2 + (portee_ > 8 ? 1 : 0)])(p, i, fin, candidats, inonde);
+        i = (this->*passes[choix])(p, i, fin, candidats, inonde);
         if (!inonde || i == fin)
             return i;
         Bannir(p + i);

@@ -35,7 +35,7 @@ private:
     // not stop the pass at every word.
     void Planifier();
     // Stops with `inonde` set, where to go on, when a class floods the page.
-    template <std::size_t NC, std::size_t NB, bool Loin>
+    template <std::size_t NC, std::size_t NB, bool Loin, bool Debut0>
     std::size_t SauterAvec(const char* p, std::size_t i, std::size_t fin, std::uint32_t (&candidats)[8],
                            bool& inonde) const;
     // Leaves out of the plan the classes that flood the words before `lu`,
