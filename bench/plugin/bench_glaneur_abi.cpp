@@ -4,7 +4,8 @@
 // the markers start with, with and without each site's opening markers. The
 // reference is one memchr pass over the same page, the cost of reading it once:
 // each call is timed beside such a pass, and "fois_memchr" is their ratio (the
-// goal: at most 20, whatever the size; MB/s the same at every size).
+// goals, whatever the size: at most 4 on the processor's best vector path, at
+// most 30 on the word path; MB/s the same at every size).
 // GLANEUR_JEU=ordinaire|sse2|ssse3|avx2|avx512|avx512vbmi makes the plug-in read the page with
 // that path (when the processor has it), so that each is measured here:
 //   for j in ordinaire sse2 ssse3 avx2 avx512 avx512vbmi; do GLANEUR_JEU=$j bench_glaneur_abi; done
