@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BalayeurBlocs.h"
+#include "Deroulage.h"
 
 #include <type_traits>
 
@@ -37,13 +38,7 @@ std::uint64_t MasqueSse2(const char* p, const Motifs& m, std::size_t a)
 
 namespace {
 
-// The filters below are written for a fixed number of markers, so that the
-// loop over them unrolls and their constants stay in registers.
-#if defined(__GNUC__) || defined(__clang__)
-#define GLANEUR_DEROULER _Pragma("GCC unroll 8")
-#else
-#define GLANEUR_DEROULER
-#endif
+// The filters below are written for a fixed number of markers (see Deroulage.h).
 template <typename Filtre>
 std::size_t ParNombre(std::size_t nombre, Filtre filtre)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BalayeurMots.h"
+#include "Deroulage.h"
 
 #include <algorithm>
 #include <array>
@@ -12,12 +13,6 @@
 namespace glaneur {
 
 namespace {
-
-#if defined(__GNUC__) || defined(__clang__)
-#define GLANEUR_DEROULER _Pragma("GCC unroll 8")
-#else
-#define GLANEUR_DEROULER
-#endif
 
 constexpr std::uint64_t uns = 0x0101010101010101u;
 constexpr std::uint64_t hauts = 0x8080808080808080u;
